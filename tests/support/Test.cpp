@@ -1,0 +1,24 @@
+#include <kova/win32/Api.h>
+
+#include <support/Test.h>
+
+#include <atomic>
+
+namespace kova::test {
+
+std::string utf8(const String& text) {
+    const String converted = toUTF8(text);
+    return {static_cast<const char*>(converted->getData()), static_cast<size_t>(converted->getByteLength())};
+}
+
+int32_t referenceCount(const IBase* object) { return dynamic_cast<const CReferencable&>(*object).getReferenceCount(); }
+
+std::wstring uniqueName(std::wstring_view prefix) {
+    static std::atomic<int> calls = 0;
+    LARGE_INTEGER ticks;
+    QueryPerformanceCounter(&ticks);
+    return std::wstring(prefix) + L"-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+           std::to_wstring(ticks.LowPart) + L"-" + std::to_wstring(++calls);
+}
+
+}  // namespace kova::test
