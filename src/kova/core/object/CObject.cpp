@@ -17,7 +17,7 @@ String CObject::toString() const { return getTypeName(typeid(*this)) + " object"
 String getTypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> readable(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-    return "class " + String(readable ? readable.get() : type.name());
+    return "class " + makeCPString(readable ? readable.get() : type.name());
 }
 
 }  // namespace kova

@@ -6,7 +6,7 @@
 #include <cstring>
 
 // The rules of the five encodings, in a form that a loop over a whole text can inline. Each has
-//   unitSize                     the bytes of one unit
+//   unitSize, maxCharSize        the bytes of one unit, and of the longest character
 //   decode(c, data, size, pos)   the offset after the valid character at `pos`, or -1
 //   encodedSize(c)               the bytes that `c` takes; 0 if it cannot be held
 //   encode(c, out)               writes a character that can be held, and returns the place after it
@@ -132,7 +132,7 @@ struct CodePage : FixedWidth<uint8_t> {
 
 /// An encoding of the program's own, in the same form.
 struct OtherEncoding {
-    static constexpr int32_t unitSize = 0;
+    static constexpr int32_t unitSize = 0, maxCharSize = -1;
 
     int32_t encodedSize(CodePoint c) const { return encoding->getEncodedSize(c); }
     uint8_t* encode(CodePoint c, uint8_t* out) const { return out + encoding->encode(c, out, encodedSize(c), 0); }
@@ -168,21 +168,34 @@ inline int32_t decodePrevious(OtherEncoding other, CodePoint& c, const uint8_t* 
 
 /// Calls `use(c)` for each character from the offset `pos` on.
 template <class Rules, class Use>
-void forEachChar(Rules rules, const uint8_t* data, int32_t size, int32_t pos, Use use) {
+[[gnu::always_inline]] inline void forEachChar(Rules rules, const uint8_t* data, int32_t size, int32_t pos, Use use) {
     for (CodePoint c; (pos = decodeNext(rules, c, data, size, pos)) >= 0;) use(c);
+}
+
+/// The number of characters from the offset `pos` on.
+template <class Rules>
+int32_t countCharsFrom(Rules rules, const uint8_t* data, int32_t size, int32_t pos) {
+    if constexpr (Rules::unitSize == Rules::maxCharSize) return (size - pos) / Rules::unitSize;
+    int32_t count = 0;
+    forEachChar(rules, data, size, pos, [&](CodePoint) { ++count; });
+    return count;
+}
+
+/// The offset after `count` more characters, or -1 if there are fewer.
+template <class Rules>
+int32_t skipChars(Rules rules, const uint8_t* data, int32_t size, int32_t pos, int32_t count) {
+    for (CodePoint c; count > 0 && pos >= 0; --count) pos = decodeNext(rules, c, data, size, pos);
+    return pos;
 }
 
 /// One of the above, chosen at run time. It holds no reference to an encoding object.
 class Codec {
 public:
-    template <class Rules>
-    static constexpr Codec of() {
-        return Codec(Rules::id, Rules::unitSize);
-    }
-
-    explicit Codec(const ICharEncoding& encoding) : id_(encoding.getId()), encoding_(&encoding) {
+    /// The tag is enough for one of the five.
+    explicit Codec(uint32_t id, const ICharEncoding* encoding = nullptr) : id_(id), encoding_(encoding) {
         unitSize_ = visit([](auto rules) { return rules.unitSize; });
     }
+    explicit Codec(const ICharEncoding& encoding) : Codec(encoding.getId(), &encoding) {}
 
     uint32_t getId() const { return id_; }
 
@@ -206,11 +219,9 @@ public:
     const ICharEncoding* otherEncoding() const { return unitSize_ ? nullptr : encoding_; }
 
 private:
-    constexpr Codec(uint32_t id, int32_t unitSize) : id_(id), unitSize_(unitSize) {}
-
     uint32_t id_;
     int32_t unitSize_ = 0;
-    const ICharEncoding* encoding_ = nullptr;
+    const ICharEncoding* encoding_;
 };
 
 }  // namespace kova::detail

@@ -8,6 +8,7 @@
 
 namespace kova {
 
+class IString;
 class String;
 
 /// Reads the code points of a text in any form, passing over invalid bytes. It stands between two characters, at first
@@ -38,7 +39,20 @@ public:
     bool readBack(CodePoint& c);
 
     /// Moves past `count` characters. Throws CInvalidArgError if there are fewer.
-    void skip(int32_t count);
+    void skip(int32_t count) { seek(positionAhead(count)); }
+
+    /// Moves to the next character for which `stop(c)` holds, or past the last one.
+    template <class Stop>
+    void skipUntil(Stop stop) {
+        position_ = codec_.visit([&](auto rules) {
+            StringPosition at = position_;
+            for (CodePoint c;;) {
+                const int32_t next = decodeNext(rules, c, data_, byteLength_, at.byteOffset);
+                if (next < 0 || stop(c)) return at;
+                at = {at.charIndex + 1, next};
+            }
+        });
+    }
 
     /// Moves to a position of the text; none is its end. Throws CInvalidArgError for one outside it.
     void seek(StringPosition position);
@@ -49,14 +63,19 @@ public:
     /// The number of characters that `read` can still give.
     int32_t rangeLength() const { return length() - position_.charIndex; }
 
-    /// The position of any character; beyond the end its byte offset is -1.
-    StringPosition positionOf(int32_t index) const;
+    /// The position `count` characters further on; beyond the end its byte offset is -1.
+    StringPosition positionAhead(int32_t count) const;
 
     /// The whole text, wherever the cursor stands.
     int32_t length() const;
     const uint8_t* data() const { return data_; }
     int32_t byteLength() const { return byteLength_; }
     detail::Codec codec() const { return codec_; }
+
+    /// `offset` without the bytes of an incomplete last unit, after which nothing could be read or written in step.
+    int32_t wholeUnits(int32_t offset) const {
+        return codec_.unitSize() ? offset - offset % codec_.unitSize() : offset;
+    }
 
     /// Whether every character is known to be one valid unit, so that an algorithm may work on the units.
     bool isUniform() const { return codec_.unitSize() && int64_t{length_} * codec_.unitSize() == byteLength_; }

@@ -1,0 +1,30 @@
+#include <kova/core/errors/ObjectErrors.h>
+#include <kova/text/string/CString.h>
+#include <kova/text/string/detail/TextBuffer.h>
+
+#include <limits>
+
+namespace kova::detail {
+
+int32_t toByteLength(int64_t count, int32_t unitSize) {
+    if (count == -1) return -1;
+    requireArg(count >= 0, "length", "CString::CString");
+    const int64_t bytes = count * unitSize;
+    if (bytes > std::numeric_limits<int32_t>::max()) throw COutOfmemoryException("The string is too long.", bytes);
+    return static_cast<int32_t>(bytes);
+}
+
+TextBuffer::TextBuffer(int64_t byteLength, P<ICharEncoding> encoding)
+    : byteLength_(toByteLength(byteLength)), encoding_(std::move(encoding)) {
+    const int32_t size = toByteLength(byteLength + encoding_->getEncodedSize(0));
+    bytes_ = std::make_unique_for_overwrite<uint8_t[]>(size);
+    encoding_->encode(0, data(), size, byteLength_);
+}
+
+P<IString> TextBuffer::finish(int32_t charCount) {
+    P<IString> string = CString::newInstance(data(), byteLength_, charCount, true, encoding_.get(), StringMode::Adopt);
+    release();
+    return string;
+}
+
+}  // namespace kova::detail
