@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The syntax of Windows paths, whose separator is the backslash. Nothing here looks at a disk. Paths are UTF-16 units,
+// because a file's name need not be valid text.
+namespace kova::win32 {
+
+/// Whether the path starts with two backslashes.
+bool isNetworkPath(std::wstring_view path);
+
+/// Whether the path's second character is ":".
+bool isDrivePath(std::wstring_view path);
+
+/// Whether the path starts with "\\?\", which lifts the limit of MAX_PATH and makes Windows take it literally.
+bool hasLongPathPrefix(std::wstring_view path);
+
+/// A drive path with "\\?\" before it, or a network path with "\\?\UNC\". Any other path, or one that has the prefix,
+/// is returned as it is.
+std::wstring addLongPathPrefix(std::wstring_view path);
+
+/// The reverse. A path that means nothing without its prefix, such as one with a volume's GUID, keeps it.
+std::wstring stripLongPathPrefix(std::wstring_view path);
+
+/// The path as Windows can take it: with the prefix if it has 240 units or more. Throws CError if it can have none.
+std::wstring prefixIfLong(std::wstring_view path);
+
+/// The path without the ".." segments that can be resolved, read as Windows reads it: several separators count as one,
+/// and nothing lies above a drive's root or a share. A path without ".." is returned as it is.
+std::wstring resolveParentSegments(std::wstring_view path);
+
+}  // namespace kova::win32

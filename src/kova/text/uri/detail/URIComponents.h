@@ -1,0 +1,28 @@
+#pragma once
+
+#include <kova/text/uri/IURI.h>
+
+#include <cstdint>
+
+namespace kova::detail {
+
+/// A component that can hold escapes, in both its forms.
+struct EscapedText {
+    String raw;
+    String decoded;
+
+    bool isPresent() const { return !decoded->isNull(); }
+};
+
+/// All that a URI consists of.
+struct URIComponents {
+    String scheme;
+    EscapedText schemeSpecificPart, authority, userInfo;
+    String host, portText;
+    int32_t port = -1;
+    EscapedText path, name, fileName, extension, directory, query, fragment;
+    bool relative = true;
+    bool hierarchical = true;
+};
+
+}  // namespace kova::detail
