@@ -1,0 +1,39 @@
+#include <kova/core/errors/SystemError.h>
+#include <kova/core/services/CGlobalObjFactory.h>
+#include <kova/core/threading/win32/CSimpleThreadLocalStorage.h>
+
+namespace kova::win32 {
+
+CSimpleThreadLocalStorage::CSimpleThreadLocalStorage() : index_(TlsAlloc()) {
+    if (!index_) {
+        const DWORD error = GetLastError();
+        throwSystemError(error, L"Error creating thread-local storage (%ERRORDESC%).");
+    }
+}
+
+void CSimpleThreadLocalStorage::setValue(void* value) {
+    if (!TlsSetValue(index_.get(), value)) {
+        const DWORD error = GetLastError();
+        throwSystemError(error, L"Error writing thread-local storage (%ERRORDESC%).");
+    }
+}
+
+void* CSimpleThreadLocalStorage::getValue() const { return TlsGetValue(index_.get()); }
+
+P<ISimpleThreadLocalStorage> CSimpleThreadLocalStorageFactory::createSimpleThreadLocalStorage() {
+    return CSimpleThreadLocalStorage::newInstance();
+}
+
+}  // namespace kova::win32
+
+namespace kova {
+
+P<ISimpleThreadLocalStorageFactory> createSimpleThreadLocalStorageFactory() {
+    return win32::CSimpleThreadLocalStorageFactory::newInstance();
+}
+
+const P<ISimpleThreadLocalStorageFactory>& getSimpleThreadLocalStorageFactory() {
+    return getService<createSimpleThreadLocalStorageFactory>();
+}
+
+}  // namespace kova

@@ -1,0 +1,47 @@
+#include <kova/core/errors/ObjectErrors.h>
+#include <kova/core/threading/ISignal.h>
+#include <kova/core/threading/IThread.h>
+#include <kova/storage/streams/IInStream.h>
+#include <kova/storage/streams/IOutStream.h>
+
+#include <memory>
+
+namespace kova {
+
+namespace {
+
+constexpr uint32_t retryDelayMs = 100;
+
+/// Calls `deliver(bytes, count)` with each chunk of the rest of `source`, empty ones too.
+template <class Deliver>
+void forEachChunk(IInStream& source, void* buffer, int32_t bufferSize, const ISignal* cancel, Deliver deliver) {
+    std::unique_ptr<uint8_t[]> ownBuffer;
+    if (!buffer) {
+        ownBuffer = std::make_unique_for_overwrite<uint8_t[]>(bufferSize);
+        buffer = ownBuffer.get();
+    }
+    while (!source.isAtEnd() && !(cancel && cancel->isSet())) deliver(buffer, source.read(buffer, bufferSize));
+}
+
+}  // namespace
+
+void IInStream::copyTo(IOutStream* target, void* buffer, int32_t bufferSize, const ISignal* cancel) {
+    requireNotNull(target, "target", "IInStream::copyTo");
+    requireArg(bufferSize > 0, "bufferSize", "IInStream::copyTo");
+    forEachChunk(*this, buffer, bufferSize, cancel,
+                 [target](const void* bytes, int32_t count) { target->write(bytes, count); });
+}
+
+void IOutStream::copyFrom(IInStream* source, void* buffer, int32_t bufferSize, const ISignal* cancel) {
+    requireNotNull(source, "source", "IOutStream::copyFrom");
+    requireArg(bufferSize > 0, "bufferSize", "IOutStream::copyFrom");
+    forEachChunk(*source, buffer, bufferSize, cancel, [this](const void* bytes, int32_t count) {
+        if (count > 0) {
+            write(bytes, count);
+        } else {
+            getThreadManager()->sleep(retryDelayMs);
+        }
+    });
+}
+
+}  // namespace kova
