@@ -1,0 +1,30 @@
+#pragma once
+
+#include <kova/core/object/CObject.h>
+
+#include <cstdint>
+#include <random>
+
+namespace kova {
+
+/// Pseudo-random numbers by MT19937, which are not fit for secrets. It takes no lock: threads that share a generator,
+/// the process-wide one too, see to it that their calls do not overlap.
+class CMersenneTwisterRandomNumberGenerator : public TObject<CMersenneTwisterRandomNumberGenerator> {
+public:
+    /// Seeded with the time in milliseconds, so two that are made within one give the same numbers.
+    CMersenneTwisterRandomNumberGenerator();
+
+    /// Starts the sequence that belongs to `seed`.
+    void seed(uint32_t seed) { engine_.seed(seed); }
+
+    uint32_t nextInt32() { return engine_(); }
+
+private:
+    std::mt19937 engine_;
+};
+
+/// The process-wide generator, valid until teardown.
+CMersenneTwisterRandomNumberGenerator* getRandomNumberGenerator();
+P<CMersenneTwisterRandomNumberGenerator> createRandomNumberGenerator();
+
+}  // namespace kova
