@@ -1,12 +1,11 @@
 #pragma once
 
+#include <kova/core/containers/IEnum.h>
 #include <kova/text/string/String.h>
 
 #include <cstdint>
 
 namespace kova {
-
-class IEnum;
 
 /// A URI in the generic syntax of RFC 2396: scheme://userinfo@host:port/directory/name.extension?query#fragment.
 ///

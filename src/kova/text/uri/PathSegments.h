@@ -1,11 +1,10 @@
 #pragma once
 
+#include <kova/core/containers/IArray.h>
 #include <kova/text/uri/IURI.h>
 
 // The arithmetic of URI paths, whose segments lie between slashes.
 namespace kova {
-
-class IArray;
 
 /// The first occurrence of `segment` at or after `from` that is a whole segment, or none.
 StringPosition findPathSegment(const String& text, StringPosition from, const wchar_t* segment);

@@ -25,4 +25,7 @@ struct URIComponents {
     bool hierarchical = true;
 };
 
+/// What the getters of any URI answer.
+URIComponents componentsOf(const IURI& uri);
+
 }  // namespace kova::detail

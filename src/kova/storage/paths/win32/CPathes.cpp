@@ -1,0 +1,110 @@
+#include <kova/core/errors/ObjectErrors.h>
+#include <kova/core/services/CGlobalObjFactory.h>
+#include <kova/storage/paths/win32/CPathes.h>
+#include <kova/storage/paths/win32/Environment.h>
+#include <kova/storage/paths/win32/WindowsPaths.h>
+#include <kova/system/win32/Release.h>
+#include <kova/text/string/Messages.h>
+#include <kova/text/string/StringCursor.h>
+#include <kova/text/uri/CURI.h>
+#include <kova/win32/UniqueHandle.h>
+#include <kova/win32/WideText.h>
+
+#include <algorithm>
+
+namespace kova::win32 {
+
+namespace {
+
+/// The text with backslashes for its slashes. Throws where Windows would get less than all of it: that is another file.
+std::wstring toWindowsForm(const String& text) {
+    const String wide = toUTF16(text);
+    std::wstring path(WideText(wide).view());
+    if (wide->getLength() != text->getLength() || path.find(L'\0') != path.npos) {
+        throw CError(concat({"Error: the path holds a character that Windows cannot take (path='", text, "')."}));
+    }
+    std::ranges::replace(path, L'/', L'\\');
+    return path;
+}
+
+String withSlashes(std::wstring path) {
+    std::ranges::replace(path, L'\\', L'/');
+    return makeWCharString(path);
+}
+
+/// Neither a volume's GUID nor "C:..\..", whose first ".." a URI would take for part of the drive's name, has a URI.
+bool hasURI(const std::wstring& path) {
+    return !hasLongPathPrefix(path) && !(isDrivePath(path) && (path.substr(2) + L'\\').starts_with(LR"(..\..\)"));
+}
+
+P<IURI> networkPathToURI(const std::wstring& path) {
+    const size_t hostEnd = path.find(L'\\', 2);
+    return CURI::newInstance(L"file", hostEnd == path.npos ? null : withSlashes(path.substr(hostEnd)),
+                             makeWCharString(path.substr(2, hostEnd - 2)));
+}
+
+}  // namespace
+
+String CPathes::uriToWindowsPath(const IURI* uri, bool passOtherSchemes) const {
+    requireNotNull(uri, "uri", "CPathes::uriToWindowsPath");
+    if (uri->isEmpty()) return String::empty();
+    if (uri->hasScheme() && !uri->isScheme(L"file")) return passOtherSchemes ? uri->toString() : String::empty();
+
+    const String path = uri->getPath(), host = uri->getHost();
+    if (path->isNull() && host->isEmpty()) return null;
+    std::wstring result = toWindowsForm(path.startsWith("/") ? path.substring(1) : path);
+    if (!host->isEmpty()) result = LR"(\\)" + toWindowsForm(host) + L'\\' + result;
+    return makeWCharString(prefixIfLong(result));
+}
+
+P<IURI> CPathes::windowsPathToURI(const String& path) const {
+    if (path->isNull()) return relativePathToURI(path);
+    const std::wstring plain = resolveParentSegments(stripLongPathPrefix(toWindowsForm(path)));
+    if (!hasURI(plain)) throw CError(concat({"Error: no URI can name this Windows path (path='", path, "')."}));
+
+    if (isNetworkPath(plain)) return networkPathToURI(plain);
+    if (isDrivePath(plain)) return CURI::newInstance(L"file", withSlashes(L'\\' + plain), String::empty());
+    return relativePathToURI(withSlashes(plain));
+}
+
+bool CPathes::exists(const IURI* uri) const {
+    const String path = uriToWindowsPath(uri, false);
+    if (path->isEmpty()) return false;
+    const DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | (isNT() ? FILE_SHARE_DELETE : 0);
+    const FileHandle file(
+        CreateFileW(WideText(path), 0, sharing, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return static_cast<bool>(file);
+}
+
+bool CPathes::isValidFileName(const String& name, String& invalidCharacters) const {
+    constexpr std::u32string_view forbidden = UR"("*/:<>?\|)";
+    std::string found;
+    StringCursor cursor(name);
+    for (CodePoint c; cursor.read(c);) {
+        if (forbidden.find(c) == forbidden.npos) continue;
+        if (!found.empty() || !invalidCharacters->isEmpty()) found += ", ";
+        found += static_cast<char>(c);
+    }
+    if (!found.empty()) invalidCharacters += found.c_str();
+    return found.empty();
+}
+
+String CPathes::expandEnvironmentStrings(const String& text) const {
+    return makeWCharString(expandVariables(WideText(text).get()));
+}
+
+String CPathes::unexpandEnvironmentStrings(const String& text) const {
+    return makeWCharString(unexpandVariables(WideText(text).get()));
+}
+
+P<IURI> relativePathToURI(const String& path) { return CURI::newInstance(null, path); }
+
+}  // namespace kova::win32
+
+namespace kova {
+
+P<IPathes> createPathes() { return win32::CPathes::newInstance(); }
+
+const P<IPathes>& getPathes() { return getService<createPathes>(); }
+
+}  // namespace kova
