@@ -100,9 +100,10 @@ TEST_CASE_TEMPLATE("a multi enumerator takes no more enumerators once it is in u
         CHECK_THROWS_AS(multi->add(nullptr), CInvalidArgError);
         CHECK_THROWS_AS(multi->add(multi.get()), CInvalidArgError);
         use(*multi);
-        CHECK(descriptionOf<CInvalidObjectStateError>([&] { multi->add(createEmptyEnum().get()); }) ==
-              invalidState("C" + kind + "MultiEnum", "No more sub enums can be added to a multi enum after one of its I" +
-                                                         kind + "Enum methods has been called."));
+        CHECK(
+            descriptionOf<CInvalidObjectStateError>([&] { multi->add(createEmptyEnum().get()); }) ==
+            invalidState("C" + kind + "MultiEnum", "No more sub enums can be added to a multi enum after one of its I" +
+                                                       kind + "Enum methods has been called."));
     }
 }
 

@@ -50,33 +50,32 @@ void checkChanges(Letters& letters, std::initializer_list<Change<Array>> changes
 
 TEST_CASE_TEMPLATE("an array inserts, moves and removes by identity", Array, CArray, CConstArray) {
     Letters l;
-    checkChanges<Array>(
-        l, {
-               {"ab", "axb", [&](Array& a) { a.insert(1, l.item('x')); }},
-               {"ab", "abx", [&](Array& a) { a.insert(-1, l.item('x')); }},
-               {"abb", "axbb", [&](Array& a) { a.insertBefore(l.item('b'), l.item('x')); }},
-               {"ab", "abx", [&](Array& a) { a.insertBefore(l.item('y'), l.item('x')); }},
-               {"abc", "cab", [&](Array& a) { a.move(0, 2); }},
-               {"abc", "bca", [&](Array& a) { a.move(3, 0); }},
-               {"abc", "bac", [&](Array& a) { a.move(2, 0); }},
-               {"abc", "abc", [&](Array& a) { a.move(1, 1), a.move(2, 1); }},
-               {"ab", "ba", [&](Array& a) { a.insertOrMove(-1, l.item('a')); }},
-               {"ab", "xab", [&](Array& a) { a.insertOrMove(0, l.item('x')); }},
-               {"ab", "xb", [&](Array& a) { a.set(0, l.item('x')); }},
-               {"a", "a--", [&](Array& a) { a.setSize(3); }},
-               {"aba", "ba", [&](Array& a) { CHECK(a.remove(l.item('a'))); }},
-               {"aba", "aba", [&](Array& a) { CHECK_FALSE(a.remove(Letter::newInstance('a').get())); }},
-               {"abc", "ac", [&](Array& a) { a.removeAt(1), a.trim(); }},
-               {"abc", "", [&](Array& a) { a.removeAllElements(); }},
-               {"a", "axy", [&](Array& a) { a.addAll(l.enumOf("xy").get()); }},
-               {"abc", "axybc", [&](Array& a) { a.insertAll(1, l.enumOf("xy").get()); }},
-               {"abc", "axybc", [&](Array& a) { a.insertAll(1, uncounted(l.enumOf("xy")).get()); }},
-               {"abc", "ax-ybc", [&](Array& a) { a.insertAll(1, l.arrayOf("x-y").get()); }},
-               {"ab", "axyb", [&](Array& a) { a.insertAllBefore(l.item('b'), l.enumOf("xy").get()); }},
-               {"ab", "abxy", [&](Array& a) { a.insertAllBefore(l.item('z'), l.arrayOf("xy").get()); }},
-               {"aba", "ba", [&](Array& a) { a.removeAll(l.enumOf("az").get()); }},
-               {"aba", "b", [&](Array& a) { a.removeAll(l.enumOf("aa").get()); }},
-           });
+    checkChanges<Array>(l, {
+                               {"ab", "axb", [&](Array& a) { a.insert(1, l.item('x')); }},
+                               {"ab", "abx", [&](Array& a) { a.insert(-1, l.item('x')); }},
+                               {"abb", "axbb", [&](Array& a) { a.insertBefore(l.item('b'), l.item('x')); }},
+                               {"ab", "abx", [&](Array& a) { a.insertBefore(l.item('y'), l.item('x')); }},
+                               {"abc", "cab", [&](Array& a) { a.move(0, 2); }},
+                               {"abc", "bca", [&](Array& a) { a.move(3, 0); }},
+                               {"abc", "bac", [&](Array& a) { a.move(2, 0); }},
+                               {"abc", "abc", [&](Array& a) { a.move(1, 1), a.move(2, 1); }},
+                               {"ab", "ba", [&](Array& a) { a.insertOrMove(-1, l.item('a')); }},
+                               {"ab", "xab", [&](Array& a) { a.insertOrMove(0, l.item('x')); }},
+                               {"ab", "xb", [&](Array& a) { a.set(0, l.item('x')); }},
+                               {"a", "a--", [&](Array& a) { a.setSize(3); }},
+                               {"aba", "ba", [&](Array& a) { CHECK(a.remove(l.item('a'))); }},
+                               {"aba", "aba", [&](Array& a) { CHECK_FALSE(a.remove(Letter::newInstance('a').get())); }},
+                               {"abc", "ac", [&](Array& a) { a.removeAt(1), a.trim(); }},
+                               {"abc", "", [&](Array& a) { a.removeAllElements(); }},
+                               {"a", "axy", [&](Array& a) { a.addAll(l.enumOf("xy").get()); }},
+                               {"abc", "axybc", [&](Array& a) { a.insertAll(1, l.enumOf("xy").get()); }},
+                               {"abc", "axybc", [&](Array& a) { a.insertAll(1, uncounted(l.enumOf("xy")).get()); }},
+                               {"abc", "ax-ybc", [&](Array& a) { a.insertAll(1, l.arrayOf("x-y").get()); }},
+                               {"ab", "axyb", [&](Array& a) { a.insertAllBefore(l.item('b'), l.enumOf("xy").get()); }},
+                               {"ab", "abxy", [&](Array& a) { a.insertAllBefore(l.item('z'), l.arrayOf("xy").get()); }},
+                               {"aba", "ba", [&](Array& a) { a.removeAll(l.enumOf("az").get()); }},
+                               {"aba", "b", [&](Array& a) { a.removeAll(l.enumOf("aa").get()); }},
+                           });
 }
 
 TEST_CASE_TEMPLATE("an array finds an element by identity", Array, CArray, CConstArray) {

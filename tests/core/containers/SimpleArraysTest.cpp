@@ -20,7 +20,8 @@ std::string contents(const Store& store) {
 }
 
 /// The letters that a walk meets. `onMeeting` runs as the body of the loop.
-std::string met(const Listeners::Walk& walk, const std::function<void(char)>& onMeeting = [](char) {}) {
+std::string met(
+    const Listeners::Walk& walk, const std::function<void(char)>& onMeeting = [](char) {}) {
     std::string letters;
     for (const auto& listener : walk) {
         letters += Letter::of(listener.get());
@@ -83,10 +84,10 @@ TEST_CASE_FIXTURE(Letters, "a range outside the block is refused") {
     Store store(2);
     store.append(item('a'));
     const std::function<void()> calls[] = {
-        [&] { store.setCapacity(-1); },      [&] { store.insertGap(2, 1); },
-        [&] { store.insertGap(0, -1); },     [&] { store.insertGap(0, INT_MAX); },
-        [&] { store.moveRange(0, 1, 2); },   [&] { store.moveRange(-1, 0, 1); },
-        [&] { store.moveRange(0, -1, 1); },  [&] { store.moveRange(INT_MAX, 0, 1); },
+        [&] { store.setCapacity(-1); },     [&] { store.insertGap(2, 1); },
+        [&] { store.insertGap(0, -1); },    [&] { store.insertGap(0, INT_MAX); },
+        [&] { store.moveRange(0, 1, 2); },  [&] { store.moveRange(-1, 0, 1); },
+        [&] { store.moveRange(0, -1, 1); }, [&] { store.moveRange(INT_MAX, 0, 1); },
     };
     for (const auto& call : calls) CHECK_THROWS_AS(call(), CInvalidArgError);
     CHECK(contents(store) == "a");
@@ -97,9 +98,9 @@ TEST_CASE_FIXTURE(Letters, "the destructor of a removed element may use the stor
     const struct {
         const char* expected;
         std::function<void(Store&)> remove;
-    } cases[] = {{"bxyz", [](Store& s) { s.removeAt(0); }},
-                 {"xyz", [](Store& s) { s.clear(); }},
-                 {"xyz", [](Store& s) { s.setCapacity(0); }}};
+    } cases[] = {{"bxyz", [](Store& s) { s.removeAt(0); }}, {"xyz", [](Store& s) { s.clear(); }}, {"xyz", [](Store& s) {
+                                                                                                       s.setCapacity(0);
+                                                                                                   }}};
     for (const auto& [expected, remove] : cases) {
         Store store(2);
         store.append(Letter::newInstance('a', [&] {

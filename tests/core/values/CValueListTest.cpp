@@ -24,12 +24,12 @@ Names namesFrom(const P<IConstEnum>& source) {
 }  // namespace
 
 TEST_CASE("a list agrees with a map through growth, collisions and removals") {
-    REQUIRE(String("0a8")->hashCode() == String("0`0")->hashCode());
+    REQUIRE(detail::hashKey(L"b0") == detail::hashKey(L"a±"));
     CValueList list;
     std::map<std::string, int32_t> model;
     std::mt19937 random(1);
     for (int32_t step = 0; step < 6000; ++step) {
-        const std::string key = {"0123"[random() % 4], "`abcdefghijk"[random() % 12], "0189@AHI"[random() % 8]};
+        const std::string key = std::to_string(random() % 100) + "abc"[random() % 3] + (random() % 2 ? "0" : "±");
         const String name = step % 2 ? makeUTF8String(key) : toUTF16(makeUTF8String(key));
         REQUIRE(list.getInt(name, -1) == (model.contains(key) ? model[key] : -1));
         if (random() % 3) {

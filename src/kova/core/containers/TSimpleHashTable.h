@@ -7,17 +7,23 @@
 
 namespace kova {
 
+namespace detail {
+/// The same for equal texts in any encoding, with the high bits well mixed. `IString::hashCode` would not do: it gives
+/// 10,000 numbered names only about 5,000 values.
+uint32_t hashKey(const String& key);
+}  // namespace detail
+
 class CSimpleHashTableTemplateBase : public CObject {};
 
-/// A chained hash table whose keys are handles with `->hashCode()` and `==`. It takes no lock. A value is destroyed
-/// only once it has left the table, so its destructor may use the table.
+/// A chained hash table for keys that have `hashKey` and `==`. It takes no lock. A value is destroyed only once it has
+/// left the table, so its destructor may use the table.
 template <class Key, class Value>
 class TSimpleHashTable : public TObject<TSimpleHashTable<Key, Value>, CSimpleHashTableTemplateBase> {
 public:
     /// The value under `key`, or null. It stays where it is until it is removed.
     Value* find(const Key& key) {
         if (buckets_.empty()) return nullptr;
-        const uint32_t hash = key->hashCode();
+        const uint32_t hash = detail::hashKey(key);
         for (Node& node : chainOf(hash)) {
             if (node.matches(hash, key)) return &node.value;
         }
@@ -27,7 +33,7 @@ public:
     /// Adds a key that the table does not hold.
     void insert(Key key, Value value) {
         if (buckets_.size() * maxLoadPercent <= (entryCount_ + 1) * uint64_t{100}) grow();
-        const uint32_t hash = key->hashCode();
+        const uint32_t hash = detail::hashKey(key);
         chainOf(hash).push_front({hash, std::move(key), std::move(value)});
         ++entryCount_;
     }
@@ -35,7 +41,7 @@ public:
     /// Whether there was such a key.
     bool remove(const Key& key) {
         if (buckets_.empty()) return false;
-        const uint32_t hash = key->hashCode();
+        const uint32_t hash = detail::hashKey(key);
         Chain& chain = chainOf(hash);
         for (auto before = chain.before_begin(), node = chain.begin(); node != chain.end(); before = node++) {
             if (!node->matches(hash, key)) continue;
@@ -75,7 +81,7 @@ private:
     static constexpr size_t firstBucketCount = 10;
     static constexpr uint64_t maxLoadPercent = 80;
 
-    Chain& chainOf(uint32_t hash) { return buckets_[hash % static_cast<uint32_t>(buckets_.size())]; }
+    Chain& chainOf(uint32_t hash) { return buckets_[uint64_t{hash} * buckets_.size() >> 32]; }
 
     void grow() {
         std::vector<Chain> old(buckets_.empty() ? firstBucketCount : 2 * buckets_.size());
