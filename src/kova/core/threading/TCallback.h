@@ -2,6 +2,7 @@
 
 #include <kova/core/errors/ObjectErrors.h>
 
+#include <bit>
 #include <list>
 #include <type_traits>
 
@@ -17,10 +18,10 @@ public:
     template <class Function, class T>
     TCallback(PFrail<IBase> owner, Function T::*method, std::type_identity_t<T>* target)
         : owner_(std::move(owner)),
-          method_(reinterpret_cast<AnyMethod>(method)),
+          method_(std::bit_cast<AnyMethod>(method)),
           target_(requireNotNull(target, "target", "TCallback::TCallback")),
           invoke_([](AnyMethod erased, void* object) {
-              static_cast<void>((static_cast<T*>(object)->*reinterpret_cast<Function T::*>(erased))());
+              static_cast<void>((static_cast<T*>(object)->*std::bit_cast<Function T::*>(erased))());
           }) {
         requireArg(method != nullptr, "method", "TCallback::TCallback");
     }
