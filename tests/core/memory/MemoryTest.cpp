@@ -60,9 +60,9 @@ TEST_CASE("blocks are ordered by size, then by unsigned bytes") {
         const char *block, *other;
         int32_t order;
         bool startsWith;
-    } cases[] = {{"", "", 0, true},       {"ab", "", 2, true},     {"zz", "aaa", -1, false},
+    } cases[] = {{"", "", 0, true},       {"ab", "", 2, true},      {"zz", "aaa", -1, false},
                  {"abcd", "ab", 2, true}, {"abcd", "ac", 2, false}, {"ab", "abc", -1, false},
-                 {"abc", "abc", 0, true}, {"aa", "az", -1, false}, {"a\x80", "a\x7f", 1, false}};
+                 {"abc", "abc", 0, true}, {"aa", "az", -1, false},  {"a\x80", "a\x7f", 1, false}};
     for (const auto& row : cases) {
         INFO(std::string(row.block), " and ", std::string(row.other));
         CHECK(plain(row.block)->compareTo(pooled(row.other).get()) == row.order);
@@ -148,7 +148,8 @@ TEST_CASE("the pool serves a size from the class of its highest bit, and a large
     const struct {
         int32_t size, capacity;
         uint32_t cached;
-    } cases[] = {{1, 2, 1}, {1000, 1024, 512}, {1024, 2048, 1024}, {2047, 2048, 1024}, {2048, 2048, 0}, {3000, 3000, 0}};
+    } cases[] = {{1, 2, 1},          {1000, 1024, 512}, {1024, 2048, 1024},
+                 {2047, 2048, 1024}, {2048, 2048, 0},   {3000, 3000, 0}};
     for (auto [size, capacity, cached] : cases) {
         CMemoryManager manager(11);
         P<IMemoryBlock> block = manager.allocate(size);

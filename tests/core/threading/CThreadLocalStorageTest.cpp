@@ -161,6 +161,9 @@ TEST_CASE("values stay apart while threads make and destroy storages") {
 }
 
 TEST_CASE("running out of Windows' indexes throws, and an index is given back") {
+    // The compiler's runtime takes an index of its own for a module's first exception, and aborts without one.
+    CHECK_THROWS_AS(throw CError(), CError);
+
     const auto create = [] { return getSimpleThreadLocalStorageFactory()->createSimpleThreadLocalStorage(); };
     std::vector<P<ISimpleThreadLocalStorage>> taken;
     const std::string description = descriptionOf<CError>([&] {

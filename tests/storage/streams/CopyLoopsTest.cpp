@@ -1,5 +1,5 @@
-#include <kova/core/threading/CSignal.h>
 #include <kova/core/errors/ObjectErrors.h>
+#include <kova/core/threading/CSignal.h>
 #include <kova/win32/Api.h>
 
 #include <support/CQueueStream.h>

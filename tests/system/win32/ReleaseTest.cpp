@@ -9,10 +9,11 @@ TEST_CASE("a release is compared with the pair of its own platform") {
     const struct {
         PlatformVersion release;
         bool isXP, isXPOr98, isMajor5;
-    } cases[] = {
-        {{true, 4, 10}, false, false, false},  {{true, 5, 0}, false, false, false}, {{true, 5, 1}, true, true, true},
-        {{true, 5, 2}, true, true, true},      {{true, 6, 0}, true, true, false},   {{true, 6, 1}, true, true, false},
-        {{false, 4, 0}, false, false, false}, {{false, 4, 10}, false, true, false}, {{false, 5, 1}, false, true, false}};
+    } cases[] = {{{true, 4, 10}, false, false, false}, {{true, 5, 0}, false, false, false},
+                 {{true, 5, 1}, true, true, true},     {{true, 5, 2}, true, true, true},
+                 {{true, 6, 0}, true, true, false},    {{true, 6, 1}, true, true, false},
+                 {{false, 4, 0}, false, false, false}, {{false, 4, 10}, false, true, false},
+                 {{false, 5, 1}, false, true, false}};
     for (const auto& row : cases) {
         INFO(row.release.isNT, " ", row.release.major, ".", row.release.minor);
         CHECK(row.release.isAtLeast(5, 1) == row.isXP);

@@ -135,18 +135,22 @@ TEST_CASE("local fields give the right time, also next to a change of daylight s
     const struct {
         TimeFields local;
         int64_t expected;
-    } cases[] = {{{2024, 3, 31, 0, 30}, at(2024, 3, 30, 23, 30)},  {{2024, 3, 31, 1, 30}, at(2024, 3, 31, 0, 30)},
-                 {{2024, 3, 31, 3, 0}, at(2024, 3, 31, 1, 0)},     {{2024, 10, 27, 1, 30}, at(2024, 10, 26, 23, 30)},
+    } cases[] = {{{2024, 3, 31, 0, 30}, at(2024, 3, 30, 23, 30)},
+                 {{2024, 3, 31, 1, 30}, at(2024, 3, 31, 0, 30)},
+                 {{2024, 3, 31, 3, 0}, at(2024, 3, 31, 1, 0)},
+                 {{2024, 10, 27, 1, 30}, at(2024, 10, 26, 23, 30)},
                  {{2024, 10, 27, 3, 0}, at(2024, 10, 27, 2, 0)},
                  // The clock skips the first of these, and shows the second twice.
-                 {{2024, 3, 31, 2, 30}, at(2024, 3, 31, 0, 30)},   {{2024, 10, 27, 2, 30}, at(2024, 10, 27, 1, 30)}};
+                 {{2024, 3, 31, 2, 30}, at(2024, 3, 31, 0, 30)},
+                 {{2024, 10, 27, 2, 30}, at(2024, 10, 27, 1, 30)}};
     for (auto [local, expected] : cases) CHECK(getTimeManager()->fromLocalFields(local) == expected);
 }
 
 TEST_CASE("what is not on the calendar is refused") {
     const ITimeManager& times = *getTimeManager();
-    TimeFields invalid[] = {{2023, 2, 29},       {2024, 13, 1},          {2024, 257, 1},  {2024, 1, 0}, {2024, 1, 1, 24},
-                            {2024, 1, 1, 0, -1}, {2024, 1, 1, 0, 0, 60}, {65'536 + 2024}, {32'000}};
+    TimeFields invalid[] = {{2023, 2, 29},          {2024, 13, 1},    {2024, 257, 1},
+                            {2024, 1, 0},           {2024, 1, 1, 24}, {2024, 1, 1, 0, -1},
+                            {2024, 1, 1, 0, 0, 60}, {65'536 + 2024},  {32'000}};
     for (TimeFields& fields : invalid) {
         CHECK_THROWS_AS(times.fromFields(fields), CInvalidArgError);
         CHECK_THROWS_AS(times.fromLocalFields(fields), CInvalidArgError);
@@ -176,10 +180,10 @@ TEST_CASE("a zone's rules, applied by hand, change the offset at the right momen
     const struct {
         TIME_ZONE_INFORMATION zone;
         int64_t moment, hoursBefore, hoursAfter;
-    } cases[] = {{berlin, at(2024, 3, 31, 1), 1, 2},    {berlin, at(2023, 3, 26, 1), 1, 2},
-                 {berlin, at(2024, 10, 27, 1), 2, 1},   {berlin, at(2024, 12, 31, 22, 30), 1, 1},
-                 {newYork, at(2024, 3, 10, 7), -5, -4}, {newYork, at(2024, 11, 3, 6), -4, -5},
-                 {sydney, at(2024, 4, 6, 16), 11, 10},  {sydney, at(2024, 10, 5, 16), 10, 11},
+    } cases[] = {{berlin, at(2024, 3, 31, 1), 1, 2},         {berlin, at(2023, 3, 26, 1), 1, 2},
+                 {berlin, at(2024, 10, 27, 1), 2, 1},        {berlin, at(2024, 12, 31, 22, 30), 1, 1},
+                 {newYork, at(2024, 3, 10, 7), -5, -4},      {newYork, at(2024, 11, 3, 6), -4, -5},
+                 {sydney, at(2024, 4, 6, 16), 11, 10},       {sydney, at(2024, 10, 5, 16), 10, 11},
                  {sydney, at(2024, 12, 31, 13, 30), 11, 11}, {zone(-540), at(2024, 7, 1), 9, 9}};
     for (const auto& row : cases) {
         INFO(row.moment);
