@@ -37,9 +37,6 @@ public:
         return *static_cast<const P<I>*>(holder->getCell());
     }
 
-    /// Releases every service, newest first.
-    void destroyAll();
-
 private:
     friend void destroyFactorySingleton();
 
@@ -64,6 +61,9 @@ private:
     static void createSafely();
     IPtrHolder* find(const void* key) const;
     IPtrHolder* add(const void* key, std::unique_ptr<IPtrHolder> holder);
+
+    /// Releases every service, newest first. Only the destructor may, since accessors remember their cells.
+    void destroyAll();
 
     static inline constinit std::atomic<Phase> phase_ = Phase::Unborn;
 

@@ -1,0 +1,70 @@
+// The module that UnloadTest loads. Each export is told where to report the blocks that are left at the very end.
+#include <kova/core/errors/CException.h>
+#include <kova/core/random/CMersenneTwisterRandomNumberGenerator.h>
+#include <kova/core/threading/CThreadLocalStorage.h>
+#include <kova/core/threading/IMutex.h>
+#include <kova/core/threading/ISignal.h>
+#include <kova/core/threading/IThread.h>
+#include <kova/storage/paths/IPathes.h>
+#include <kova/system/time/ITimeManager.h>
+#include <kova/text/encoding/Encodings.h>
+#include <kova/text/format/IStringLocalizer.h>
+#include <kova/text/format/Numbers.h>
+#include <kova/win32/Api.h>
+
+#include <support/CountedHeap.h>
+
+#include <stdexcept>
+
+#pragma GCC diagnostic ignored "-Wprio-ctor-dtor"
+
+using namespace kova;
+
+namespace {
+
+/// Every service belongs here, with enough work to make it take what it must give back.
+void useEveryService() {
+    getCodePageEncoding();
+    getLatin1Encoding();
+    getUTF8Encoding();
+    getUTF32Encoding();
+    getPathes();
+    getRandomNumberGenerator();
+    getSignalFactory()->createSignal();
+    getStringLocalizer()->setString("key", doubleToString(0.5));
+    getThreadManager()->isMainThread();
+    getTimeManager()->getNowMs();
+
+    // This leaves a buffer in the thread-local storage of a thread that outlives the module.
+    CError(L"wide").what();
+}
+
+int* report = nullptr;
+
+/// Runs before start-up, so its exit handler runs after teardown.
+[[gnu::constructor(100)]] void reportLast() {
+    std::atexit([] { *report = test::liveBlocks; });
+}
+
+}  // namespace
+
+/// Makes the compiler's runtime take what it takes for any module that throws.
+extern "C" [[gnu::dllexport]] void useRuntime(int* blocksLeft) {
+    report = blocksLeft;
+    try {
+        throw std::runtime_error("caught at once");
+    } catch (const std::exception&) {
+    }
+}
+
+extern "C" [[gnu::dllexport]] void useServices(int* blocksLeft) {
+    useRuntime(blocksLeft);
+    useEveryService();
+}
+
+extern "C" [[gnu::dllexport]] void leakOneOfEach(int* blocksLeft) {
+    useRuntime(blocksLeft);
+    createMutex()->addRef();
+    CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    TlsAlloc();
+}
