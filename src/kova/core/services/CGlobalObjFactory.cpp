@@ -53,9 +53,12 @@ CGlobalObjFactory::IPtrHolder* CGlobalObjFactory::find(const void* key) const {
 }
 
 CGlobalObjFactory::IPtrHolder* CGlobalObjFactory::add(const void* key, std::unique_ptr<IPtrHolder> holder) {
+    // The entry is allocated first, so that a lack of memory cannot leave a service kept that nobody can find.
+    decltype(holders_) entry{{key, holder.get()}};
     const CMutexLocker locker(mapLock_.get());
     creationOrder_.push_back(std::move(holder));
-    return holders_[key] = creationOrder_.back().get();
+    holders_.merge(entry);
+    return creationOrder_.back().get();
 }
 
 }  // namespace kova
