@@ -114,7 +114,8 @@ TEST_CASE("both exports are one function that gives null, on every thread and af
         const Image image;
         Export* const ask = image.find("corvexa_getPrefix");
         REQUIRE(bool(ask));
-        for (const char* other : std::vector<const char*>{"corvexa_getProtocol", MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(2)}) {
+        for (const char* other :
+             std::vector<const char*>{"corvexa_getProtocol", MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(2)}) {
             CHECK(bool(image.find(other) == ask));
         }
 

@@ -104,16 +104,15 @@ const Role starved(L"starved", [](const std::wstring&) { return 1; });
 }  // namespace
 
 TEST_CASE("the start-up objects outlive the program's globals, and go in the reverse of their order") {
-    CHECK(journalOf(wholeLife) ==
-          "before start-up: -, -, -\n"
-          "global constructed: factory, class name, tables\n"
-          "global destroyed: factory, class name, tables\n"
-          "service destroyed: -, -, -\n"
-          "request from a service's destructor: refused\n"
-          "process lock: the same\n"
-          "after teardown: -, -, -\n"
-          "request after teardown: refused\n"
-          "heap: empty\n");
+    CHECK(journalOf(wholeLife) == "before start-up: -, -, -\n"
+                                  "global constructed: factory, class name, tables\n"
+                                  "global destroyed: factory, class name, tables\n"
+                                  "service destroyed: -, -, -\n"
+                                  "request from a service's destructor: refused\n"
+                                  "process lock: the same\n"
+                                  "after teardown: -, -, -\n"
+                                  "request after teardown: refused\n"
+                                  "heap: empty\n");
 }
 
 TEST_CASE("once the creation of the factory has failed, requests are refused and do not wait") {

@@ -109,8 +109,15 @@ TEST_CASE("a double is written as printf writes it") {
                       {"%06f", -infinity, "  -inf"},
                       {"%g", std::numeric_limits<double>::quiet_NaN(), "nan"}},
                      [](CStringFormat& formatter, double value) { formatter.doDouble(value); });
+}
 
+TEST_CASE("a precision beyond a double's digits adds only zeros") {
     CHECK(CStringFormat("%.5000f").doDouble(1e308).toString()->getLength() == 309 + 1 + 5000);
+    CHECK(utf8(CStringFormat("%.2000e").doDouble(15).toString()) == "1.5" + std::string(1999, '0') + "e+01");
+    CHECK(utf8(CStringFormat("%.1000000000g").doDouble(0.5).toString()) == "0.5");
+
+    const double least = std::numeric_limits<double>::denorm_min();
+    CHECK(utf8(CStringFormat("%.1076f").doDouble(least).toString()).ends_with("6562500"));
 }
 
 TEST_CASE("strings are cut and padded by characters") {

@@ -49,7 +49,7 @@ TEST_CASE("an integer prefix ends at the first character that is no digit of the
     const struct {
         String text;
         int32_t radix, value, count;
-    } cases[] = {{"-12ab", 10, -12, 3}, {"+5 ", 10, 5, 2},   {"fFg", 16, 255, 2},        {"12", 2, 1, 1},
+    } cases[] = {{"-12ab", 10, -12, 3}, {"+5 ", 10, 5, 2},    {"fFg", 16, 255, 2},          {"12", 2, 1, 1},
                  {"0x10", 16, 0, 1},    {"zZ[", 36, 1295, 2}, {L"7\u0137\u0667", 10, 7, 1}, {"1.5", 10, 1, 1}};
     for (const auto& [text, radix, value, count] : cases) {
         INFO(utf8(text));

@@ -34,21 +34,31 @@ std::string digitsOf(uint64_t value, char conversion) {
     return digits;
 }
 
-/// A value without sign or padding, as the C runtime prints it. That code is linked in any case, whereas std::to_chars
-/// would add 180 KiB of tables to every module.
-std::string print(const FormatField& field, double magnitude) {
-    const std::string format = std::string(field.hashFlag ? "%#.*" : "%.*") + field.conversion;
-    const int precision = field.precision == FormatField::notGiven ? 6 : field.precision;
-    std::string text(std::snprintf(nullptr, 0, format.c_str(), precision, magnitude), '\0');
-    std::snprintf(text.data(), text.size() + 1, format.c_str(), precision, magnitude);
-    return text;
-}
-
 /// The host shares the C runtime's locale, so anything may stand between the digits for the point.
 void restorePoint(std::string& number) {
     const size_t point = std::min(number.find_first_not_of("0123456789"), number.size());
     const size_t end = std::min(number.find_first_of("0123456789eE", point), number.size());
     if (point != end) number.replace(point, end - point, ".");
+}
+
+/// A double without sign or padding. snprintf is linked in any case; std::to_chars would add 180 KiB to every module.
+std::string print(const FormatField& field, double magnitude) {
+    // Beyond this every double has only zeros. snprintf would allocate for them, and crash if it could not.
+    constexpr int exactDigits = 1074;
+    const int wanted = field.precision == FormatField::notGiven ? 6 : field.precision;
+    const int precision = std::min(wanted, exactDigits);
+
+    const std::string format = std::string(field.hashFlag ? "%#.*" : "%.*") + field.conversion;
+    char buffer[exactDigits + 400];
+    std::snprintf(buffer, sizeof buffer, format.c_str(), precision, magnitude);
+    std::string number = buffer;
+    if (!std::isfinite(magnitude)) return number;
+
+    restorePoint(number);
+    if (field.hashFlag || (field.conversion != 'g' && field.conversion != 'G')) {
+        number.insert(std::min(number.find_first_of("eE"), number.size()), wanted - precision, '0');
+    }
+    return number;
 }
 
 }  // namespace
@@ -67,8 +77,7 @@ String FormatField::formatInteger(int64_t value, bool isSigned) const {
 
 String FormatField::formatFloat(double value) const {
     const std::string sign = signOf(*this, std::signbit(value) && !std::isnan(value));
-    std::string number = print(*this, std::fabs(value));
-    if (std::isfinite(value)) restorePoint(number);
+    const std::string number = print(*this, std::fabs(value));
     return align(*this, width - std::ssize(sign), sign, number, zeroFlag && std::isfinite(value));
 }
 
