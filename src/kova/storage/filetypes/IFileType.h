@@ -1,0 +1,32 @@
+#pragma once
+
+#include <kova/core/containers/IEnum.h>
+#include <kova/text/uri/IURI.h>
+
+#include <cstdint>
+
+namespace kova {
+
+/// A kind of file, as it is shown to people.
+class IFileType : public virtual IBase {
+public:
+    /// The URI of its icon, or null.
+    virtual P<IURI> getIconURI() const = 0;
+
+    virtual String getDescription() const = 0;
+
+    /// A new enumerator over its extensions: string objects, with their dots, in the order in which they were added.
+    virtual P<IConstEnum> getExtensions() const = 0;
+};
+
+class IWin32FileType : public virtual IFileType {
+public:
+    /// Whether it gathers all the extensions of one perceived type, as "Image Files" does.
+    virtual bool isCategory() const = 0;
+
+    /// One of the shell's PERCEIVED values. Only the types of an enumeration have one; the others, and those that the
+    /// shell does not place, have PERCEIVED_TYPE_UNSPECIFIED.
+    virtual int32_t getPerceivedType() const = 0;
+};
+
+}  // namespace kova
