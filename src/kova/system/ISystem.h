@@ -1,0 +1,151 @@
+#pragma once
+
+#include <kova/core/containers/IArray.h>
+#include <kova/system/workers/IWorker.h>
+#include <kova/text/uri/IURI.h>
+
+#include <cstdint>
+
+namespace kova {
+
+class TCallbackList;
+
+/// A task that is posted to the system's loop.
+class IAction : public virtual IBase {
+public:
+    virtual void execute() = 0;
+};
+
+class IWorkLoopListener : public virtual IBase {
+public:
+    /// The loop's message queue has run empty. The system's mutex is held during the call.
+    virtual void onWorkLoopIdle() = 0;
+};
+
+/// The release of Windows, as it shows itself to this program.
+struct OSVersionInfo {
+    uint32_t major = 0;
+    uint32_t minor = 0;  ///< 3 on Windows 8.1, also where that poses as Windows 8.
+    uint32_t build = 0;
+    uint32_t platformId = 0;
+    uint32_t servicePackMajor = 0;
+    uint32_t servicePackMinor = 0;
+    bool isNT = false;
+    String name;  ///< As `ISystem::getOSName` gives it.
+};
+
+/// The flags of `ISystem::setExecutionState`.
+enum ExecutionState : uint8_t {
+    ExecutionContinuous = 2,  ///< The state lasts until the next call with this flag.
+    ExecutionDisplayRequired = 4,
+    ExecutionSystemRequired = 8,
+};
+
+/// The program's surroundings, and the loop of its main thread.
+///
+/// The thread that first calls `getSystem` owns the loop: `run`, `pumpMessage`, `work`, `childChanged` and
+/// `setMessageWindowEnabled` belong to it. Any thread may call the rest, unless an operation says otherwise.
+///
+/// A timer makes the loop take a work step, which is `work`: it runs the workers, dispatches the waiting messages, runs
+/// the posted actions and, if there was a message or an action, calls the loop callbacks. The timer follows the
+/// workers' period, as of the last `childChanged`: 100 ms without one, and at least 20 ms.
+///
+/// An exception from a worker, action, callback or listener comes out of `run`, `pumpMessage` or `work` unchanged, and
+/// the loop can be used again.
+class ISystem : public virtual IWorkerManager {
+public:
+    /// Such as "Microsoft Windows 7 Ultimate Edition Service Pack 1 (build 7601), 64-bit". Releases after Windows 8.1
+    /// have no product name.
+    virtual String getOSName() const = 0;
+    virtual OSVersionInfo getOSVersion() const = 0;
+
+    /// The callbacks that the loop calls, with the system's mutex held, when its queue has run empty and after a work
+    /// step that did something. The list belongs to the loop's thread.
+    virtual TCallbackList& getLoopCallbacks() = 0;
+
+    /// Opens a document or an address, or starts a program, as the shell's "open" does. A failure is not reported.
+    virtual void shellOpen(const IURI* uri) = 0;
+
+    /// Holds a reference to an object under a type name, whose case is ignored. Throws CInvalidArgError if either is
+    /// null. For the four operations below, the null name stands for every type.
+    virtual void addSubSystem(const String& type, IBase* object) = 0;
+
+    /// False if the object is not held under that type.
+    virtual bool removeSubSystem(const String& type, const IBase* object) = 0;
+
+    /// The oldest object of a type. Where there is none, the first throws CNoSuchObjectError and the second gives null.
+    virtual P<IBase> getSubSystem(const String& type) const = 0;
+    virtual P<IBase> findSubSystem(const String& type) const = 0;
+
+    /// The objects of a type, oldest first. The enumerator sees later changes, so no other thread may make one
+    /// meanwhile.
+    virtual P<IEnum> getSubSystems(const String& type) const = 0;
+
+    /// The program that opens a file; null if Windows knows none.
+    virtual P<IURI> getAssociatedExecutable(const IURI* uri) const = 0;
+
+    /// Dispatches the thread's messages until `quit` is called or WM_QUIT arrives. Whenever the queue has run empty it
+    /// calls the loop callbacks and then the work-loop listeners, and sleeps until the next message.
+    virtual void run() = 0;
+
+    /// Waits for one message and dispatches it, with the system's mutex held.
+    virtual void pumpMessage() = 0;
+
+    /// Holds an action until the next work step, which runs them in the order of posting. It does not wake the loop.
+    /// Actions that are still waiting at teardown are dropped.
+    virtual void postAction(IAction* action) = 0;
+
+    /// Makes `run` return, now and ever after.
+    virtual void quit() = 0;
+    virtual bool isQuitRequested() const = 0;
+
+    /// A number that is only kept for the program; 0 at first.
+    virtual void setExitCode(int32_t code) = 0;
+    virtual int32_t getExitCode() const = 0;
+
+    /// As `IPathes::uriToWindowsPath` and `IPathes::windowsPathToURI`.
+    virtual String uriToPath(const IURI* uri, bool passOtherSchemes = false) const = 0;
+    virtual P<IURI> pathToURI(const String& path) const = 0;
+
+    /// Whether a built-in or multi-touch digitizer is ready for input.
+    virtual bool isTouchInputReady() const = 0;
+
+    /// Closes the hidden window and its timer and, if `enabled`, makes new ones. Without them there are no ticks, and
+    /// `quit` wakes no loop.
+    virtual void setMessageWindowEnabled(bool enabled) = 0;
+
+    /// Listeners are called oldest first, once for each entry. The first form takes no reference, so its listener must
+    /// be removed before it is destroyed. Removing takes out one entry, and tells whether there was one.
+    virtual void addWorkLoopListener(IWorkLoopListener* listener) = 0;
+    virtual void addStrongWorkLoopListener(IWorkLoopListener* listener) = 0;
+    virtual bool removeWorkLoopListener(IWorkLoopListener* listener) = 0;
+
+    /// `name` with `replacement` for each of <>:"/\|?*, tab, line feed and carriage return. The null string as the
+    /// replacement gives their escapes, such as "%3A".
+    virtual String makeValidFileName(const String& name, const String& replacement = null) const = 0;
+
+    /// The same, but slashes stay, and with `keepDriveColon` so does the colon of "C:" or "/C:".
+    virtual String makeValidPath(const String& path, const String& replacement = null,
+                                 bool keepDriveColon = false) const = 0;
+
+    /// Keeps the machine or its display awake for the calling thread, as the ExecutionState flags ask; other bits are
+    /// ignored. False if Windows refuses.
+    virtual bool setExecutionState(uint8_t flags) = 0;
+
+    /// The place in the folder `target` that matches that of `item` in the folder `source`; a relative item is that
+    /// place already. On the way into a "file" folder from another scheme the names are made valid: "a:b" becomes
+    /// "a_3Ab". The fragment of a "wpd" or "wmd" target stays.
+    /// Null if the item is empty, a folder is not an absolute URI ending in "/", or the result lies outside `target`.
+    virtual P<IURI> composeURI(const IURI* item, const IURI* source, const IURI* target) const = 0;
+};
+
+const P<ISystem>& getSystem();
+P<ISystem> createSystem();
+
+inline String uriToPath(const IURI* uri, bool passOtherSchemes = false) {
+    return getSystem()->uriToPath(uri, passOtherSchemes);
+}
+
+inline P<IURI> pathToURI(const String& path) { return getSystem()->pathToURI(path); }
+
+}  // namespace kova

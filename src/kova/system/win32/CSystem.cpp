@@ -1,0 +1,228 @@
+#include <kova/core/services/CGlobalObjFactory.h>
+#include <kova/system/win32/CSystem.h>
+#include <kova/system/win32/Release.h>
+#include <kova/system/win32/detail/Desktop.h>
+#include <kova/system/win32/detail/Names.h>
+#include <kova/system/win32/detail/ReleaseFacts.h>
+#include <kova/text/format/IStringLocalizer.h>
+#include <kova/text/string/Messages.h>
+
+#include <cstdlib>
+
+namespace kova::win32 {
+
+CSystem::CSystem() {
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+    loop_.openWindow(this, CWorkerManager::getPeriod());
+    std::srand(timeGetTime());
+}
+
+CSystem::~CSystem() {
+    const CMutexLocker locker(mutex_);
+    loop_.closeWindow();
+    while (!getWorkers().isEmpty()) CWorkerManager::removeWorker(getWorkers().get(0).get());
+    loop_.clearListeners();
+}
+
+// Workers
+
+void CSystem::work() {
+    CMessageWindow::carryExceptions([this] {
+        noteWorkTime();
+        runWorkers();
+        const bool hadMessages = loop_.dispatchWaitingMessages();
+        noteWorkTime();
+        if (actions_.runAll() || hadMessages) loop_.callCallbacks();
+    });
+}
+
+void CSystem::noteWorkTime() {
+    const CMutexLocker locker(mutex_);
+    CWorkerManager::noteWorkTime();
+}
+
+void CSystem::runWorkers() {
+    const CMutexLocker locker(mutex_);
+    for (const auto& worker : getWorkers().newestFirst()) {
+        const CMutexUnlocker unlocker(mutex_);
+        worker->work();
+    }
+}
+
+void CSystem::onTimer(CWindowTimer*) { work(); }
+
+uint64_t CSystem::getLastWorkTime() const {
+    const CMutexLocker locker(mutex_);
+    return CWorkerManager::getLastWorkTime();
+}
+
+int32_t CSystem::getPeriod() const {
+    const CMutexLocker locker(mutex_);
+    return CWorkerManager::getPeriod();
+}
+
+void CSystem::addParent(IWorkerManager* parent) {
+    const CMutexLocker locker(mutex_);
+    CWorkerManager::addParent(parent);
+}
+
+bool CSystem::removeParent(IWorkerManager* parent) {
+    const CMutexLocker locker(mutex_);
+    return CWorkerManager::removeParent(parent);
+}
+
+void CSystem::addWorker(IWorker* worker) {
+    const CMutexLocker locker(mutex_);
+    CWorkerManager::addWorker(worker);
+}
+
+void CSystem::addStrongWorker(IWorker* worker) {
+    const CMutexLocker locker(mutex_);
+    CWorkerManager::addStrongWorker(worker);
+}
+
+void CSystem::removeWorker(IWorker* worker) {
+    const CMutexLocker locker(mutex_);
+    CWorkerManager::removeWorker(worker);
+}
+
+void CSystem::childChanged(IWorker* child) {
+    const CMutexLocker locker(mutex_);
+    CWorkerManager::childChanged(child);
+    loop_.followPeriod(getPeriod());
+}
+
+// The message loop
+
+void CSystem::run() { loop_.run(); }
+void CSystem::pumpMessage() { loop_.pumpMessage(); }
+void CSystem::postAction(IAction* action) { actions_.post(requireNotNull(action, "action", "CSystem::postAction")); }
+void CSystem::quit() { loop_.quit(); }
+bool CSystem::isQuitRequested() const { return loop_.isQuitRequested(); }
+TCallbackList& CSystem::getLoopCallbacks() { return loopCallbacks_; }
+void CSystem::addWorkLoopListener(IWorkLoopListener* listener) { loop_.addListener(listener); }
+void CSystem::addStrongWorkLoopListener(IWorkLoopListener* listener) { loop_.addStrongListener(listener); }
+bool CSystem::removeWorkLoopListener(IWorkLoopListener* listener) { return loop_.removeListener(listener); }
+
+void CSystem::setExitCode(int32_t code) {
+    const CMutexLocker locker(mutex_);
+    exitCode_ = code;
+}
+
+int32_t CSystem::getExitCode() const {
+    const CMutexLocker locker(mutex_);
+    return exitCode_;
+}
+
+void CSystem::setMessageWindowEnabled(bool enabled) {
+    const CMutexLocker locker(mutex_);
+    loop_.closeWindow();
+    if (enabled) loop_.openWindow(this, getPeriod());
+}
+
+bool CSystem::dispatchMessage(const MSG* message) {
+    for (const auto& handler : messageHandlers_.newestFirst()) {
+        if (handler->handleMessage(message)) return true;
+    }
+    return false;
+}
+
+// Sub-systems
+
+void CSystem::addSubSystem(const String& type, IBase* object) {
+    const CMutexLocker locker(mutex_);
+    subSystems_.add(type, requireNotNull(object, "object", "CSystem::addSubSystem"));
+}
+
+bool CSystem::removeSubSystem(const String& type, const IBase* object) {
+    const CMutexLocker locker(mutex_);
+    return subSystems_.remove(type, object);
+}
+
+P<IBase> CSystem::getSubSystem(const String& type) const {
+    if (P<IBase> object = findSubSystem(type)) return object;
+    const String text = localize("kova.win32.CSystem.NoSuchSubSystem", "No sub system of type %TYPE% was found.");
+    throw CNoSuchObjectError(fillIn(text, "%TYPE%", type));
+}
+
+P<IBase> CSystem::findSubSystem(const String& type) const {
+    const CMutexLocker locker(mutex_);
+    const P<IEnum> objects = subSystems_.getEnum(type);
+    return objects->hasNext() ? objects->next() : nullptr;
+}
+
+P<IEnum> CSystem::getSubSystems(const String& type) const {
+    const CMutexLocker locker(mutex_);
+    return subSystems_.getEnum(type);
+}
+
+// The release of Windows
+
+String CSystem::getOSName() const { return detail::describeRelease(detail::queryRelease()); }
+OSVersionInfo CSystem::getOSVersion() const { return detail::toVersionInfo(detail::queryRelease()); }
+bool CSystem::isNT() const { return win32::isNT(); }
+bool CSystem::isWin98OrLater() const { return isVersionAtLeast(5, 0, 4, 10); }
+bool CSystem::isWinMEOrLater() const { return isVersionAtLeast(5, 0, 4, 90); }
+bool CSystem::isWin2000OrLater() const { return isVersionAtLeast(5, 0); }
+bool CSystem::isWinXPFamily() const { return isNTMajor(5, 1); }
+bool CSystem::isWinXPOrLater() const { return isVersionAtLeast(5, 1); }
+bool CSystem::isVistaOrLater() const { return isVersionAtLeast(6, 0); }
+bool CSystem::isWin7OrLater() const { return isVersionAtLeast(6, 1); }
+bool CSystem::isWin8OrLater() const { return isVersionAtLeast(6, 2); }
+
+uint32_t CSystem::getDllVersion(const String& name) const { return detail::LibraryVersion::read(name); }
+uint32_t CSystem::getShell32Version() const { return shell32Version_.get(); }
+uint32_t CSystem::getShlwapiVersion() const { return shlwapiVersion_.get(); }
+uint32_t CSystem::getComctl32Version() const { return comctl32Version_.get(); }
+
+bool CSystem::isShell32VersionAtLeast(uint32_t major, uint32_t minor) const {
+    return shell32Version_.isAtLeast(major, minor);
+}
+
+bool CSystem::isShlwapiVersionAtLeast(uint32_t major, uint32_t minor) const {
+    return shlwapiVersion_.isAtLeast(major, minor);
+}
+
+bool CSystem::isComctl32VersionAtLeast(uint32_t major, uint32_t minor) const {
+    return comctl32Version_.isAtLeast(major, minor);
+}
+
+// Names and paths
+
+String CSystem::uriToPath(const IURI* uri, bool passOtherSchemes) const {
+    return pathes_->uriToWindowsPath(uri, passOtherSchemes);
+}
+
+P<IURI> CSystem::pathToURI(const String& path) const { return pathes_->windowsPathToURI(path); }
+
+String CSystem::makeValidFileName(const String& name, const String& replacement) const {
+    return detail::makeValidFileName(name, replacement);
+}
+
+String CSystem::makeValidPath(const String& path, const String& replacement, bool keepDriveColon) const {
+    return detail::makeValidPath(path, replacement, keepDriveColon);
+}
+
+P<IURI> CSystem::composeURI(const IURI* item, const IURI* source, const IURI* target) const {
+    return detail::composeURI(item, source, target);
+}
+
+// The user's desktop
+
+void CSystem::shellOpen(const IURI* uri) { detail::shellOpen(uriToPath(uri, true)); }
+P<IURI> CSystem::getAssociatedExecutable(const IURI* uri) const { return detail::findOpener(uriToPath(uri)); }
+bool CSystem::isTouchInputReady() const { return !isWinXPFamily() && detail::isTouchReady(detail::queryDigitizer()); }
+
+bool CSystem::setExecutionState(uint8_t flags) {
+    return SetThreadExecutionState(detail::toWindowsExecutionState(flags)) != 0;
+}
+
+}  // namespace kova::win32
+
+namespace kova {
+
+P<ISystem> createSystem() { return win32::CSystem::newInstance(); }
+
+const P<ISystem>& getSystem() { return getService<createSystem>(); }
+
+}  // namespace kova

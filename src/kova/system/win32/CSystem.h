@@ -1,0 +1,112 @@
+#pragma once
+
+#include <kova/core/containers/CPartitionedBucket.h>
+#include <kova/core/threading/CMutex.h>
+#include <kova/core/threading/TCallback.h>
+#include <kova/storage/paths/IPathes.h>
+#include <kova/system/win32/CWindowTimer.h>
+#include <kova/system/win32/IWin32System.h>
+#include <kova/system/win32/detail/ActionQueue.h>
+#include <kova/system/win32/detail/LibraryVersion.h>
+#include <kova/system/win32/detail/MessageLoop.h>
+#include <kova/system/workers/CWorkerManager.h>
+
+namespace kova::win32 {
+
+/// The system service: a thin face over the units in detail/. Making one switches off Windows' message boxes for
+/// missing files and drives, and seeds `rand`.
+class CSystem : public TObject<CSystem, CWorkerManager>,
+                public virtual IWin32System,
+                public CWindowTimer::ITimerListener {
+public:
+    CSystem();
+    ~CSystem() override;
+
+    /// Offers a message to the handlers, newest first, and tells whether one consumed it.
+    virtual bool dispatchMessage(const MSG* message);
+
+    /// Handlers are held without a reference. The list belongs to the loop's thread.
+    void addMessageHandler(IWin32SystemMessageHandler* handler) { messageHandlers_.add(handler); }
+    bool removeMessageHandler(IWin32SystemMessageHandler* handler) { return messageHandlers_.remove(handler); }
+
+    // IWorker and IWorkerManager
+    void work() override;
+    uint64_t getLastWorkTime() const override;
+    int32_t getPeriod() const override;
+    void addParent(IWorkerManager* parent) override;
+    bool removeParent(IWorkerManager* parent) override;
+    void addWorker(IWorker* worker) override;
+    void addStrongWorker(IWorker* worker) override;
+    void removeWorker(IWorker* worker) override;
+    void childChanged(IWorker* child) override;
+
+    // ISystem
+    String getOSName() const override;
+    OSVersionInfo getOSVersion() const override;
+    TCallbackList& getLoopCallbacks() override;
+    void shellOpen(const IURI* uri) override;
+    void addSubSystem(const String& type, IBase* object) override;
+    bool removeSubSystem(const String& type, const IBase* object) override;
+    P<IBase> getSubSystem(const String& type) const override;
+    P<IBase> findSubSystem(const String& type) const override;
+    P<IEnum> getSubSystems(const String& type) const override;
+    P<IURI> getAssociatedExecutable(const IURI* uri) const override;
+    void run() override;
+    void pumpMessage() override;
+    void postAction(IAction* action) override;
+    void quit() override;
+    bool isQuitRequested() const override;
+    void setExitCode(int32_t code) override;
+    int32_t getExitCode() const override;
+    String uriToPath(const IURI* uri, bool passOtherSchemes = false) const override;
+    P<IURI> pathToURI(const String& path) const override;
+    bool isTouchInputReady() const override;
+    void setMessageWindowEnabled(bool enabled) override;
+    void addWorkLoopListener(IWorkLoopListener* listener) override;
+    void addStrongWorkLoopListener(IWorkLoopListener* listener) override;
+    bool removeWorkLoopListener(IWorkLoopListener* listener) override;
+    String makeValidFileName(const String& name, const String& replacement = null) const override;
+    String makeValidPath(const String& path, const String& replacement = null,
+                         bool keepDriveColon = false) const override;
+    bool setExecutionState(uint8_t flags) override;
+    P<IURI> composeURI(const IURI* item, const IURI* source, const IURI* target) const override;
+
+    // IWin32System
+    uint32_t getDllVersion(const String& name) const override;
+    uint32_t getShell32Version() const override;
+    uint32_t getShlwapiVersion() const override;
+    uint32_t getComctl32Version() const override;
+    bool isShell32VersionAtLeast(uint32_t major, uint32_t minor) const override;
+    bool isShlwapiVersionAtLeast(uint32_t major, uint32_t minor) const override;
+    bool isComctl32VersionAtLeast(uint32_t major, uint32_t minor) const override;
+    bool isNT() const override;
+    bool isWin98OrLater() const override;
+    bool isWinMEOrLater() const override;
+    bool isWin2000OrLater() const override;
+    bool isWinXPFamily() const override;
+    bool isWinXPOrLater() const override;
+    bool isVistaOrLater() const override;
+    bool isWin7OrLater() const override;
+    bool isWin8OrLater() const override;
+
+    // ITimerListener
+    void onTimer(CWindowTimer* timer) override;
+
+private:
+    void noteWorkTime();
+    void runWorkers();
+
+    P<IPathes> pathes_ = getPathes();
+    CMutex mutex_;
+    TFrailArray<IWin32SystemMessageHandler> messageHandlers_;
+    detail::MessageLoop loop_{mutex_, loopCallbacks_, [this](const MSG* message) { return dispatchMessage(message); }};
+    detail::LibraryVersion shell32Version_{L"shell32.dll"};
+    detail::LibraryVersion shlwapiVersion_{L"shlwapi.dll"};
+    detail::LibraryVersion comctl32Version_{L"comctl32.dll"};
+    CPartitionedBucket subSystems_;
+    int32_t exitCode_ = 0;
+    detail::ActionQueue actions_{mutex_};
+    TCallbackList loopCallbacks_;
+};
+
+}  // namespace kova::win32

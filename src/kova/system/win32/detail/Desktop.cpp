@@ -1,0 +1,49 @@
+#include <kova/storage/paths/IPathes.h>
+#include <kova/system/ISystem.h>
+#include <kova/system/win32/detail/Desktop.h>
+#include <kova/win32/FillBuffer.h>
+#include <kova/win32/WideText.h>
+
+#include <cwchar>
+
+#include <shellapi.h>
+#include <shlwapi.h>
+
+namespace kova::win32::detail {
+
+namespace {
+
+// SM_DIGITIZER and its NID_ flags, which are younger than the oldest Windows that this is built for.
+constexpr int digitizerMetric = 94;
+constexpr uint32_t integratedTouch = 0x01;
+constexpr uint32_t multiInput = 0x40;
+constexpr uint32_t ready = 0x80;
+
+}  // namespace
+
+void shellOpen(const String& pathOrAddress) {
+    ShellExecuteW(nullptr, L"open", WideText(pathOrAddress), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+P<IURI> findOpener(const String& path) {
+    const String program = fillText([&](wchar_t* buffer, DWORD capacity) -> size_t {
+        DWORD size = capacity;
+        const HRESULT result = AssocQueryStringW(ASSOCF_INIT_DEFAULTTOSTAR | ASSOCF_NOTRUNCATE, ASSOCSTR_EXECUTABLE,
+                                                 WideText(path), L"open", buffer, &size);
+        if (result == E_POINTER && size > capacity) return size;
+        return SUCCEEDED(result) ? std::wcslen(buffer) : 0;
+    });
+    return program->isNull() ? nullptr : windowsPathToURI(program);
+}
+
+uint32_t queryDigitizer() { return GetSystemMetrics(digitizerMetric); }
+
+bool isTouchReady(uint32_t digitizer) { return (digitizer & ready) && (digitizer & (multiInput | integratedTouch)); }
+
+EXECUTION_STATE toWindowsExecutionState(uint8_t flags) {
+    return (flags & ExecutionContinuous ? ES_CONTINUOUS : 0) |
+           (flags & ExecutionDisplayRequired ? ES_DISPLAY_REQUIRED : 0) |
+           (flags & ExecutionSystemRequired ? ES_SYSTEM_REQUIRED : 0);
+}
+
+}  // namespace kova::win32::detail
