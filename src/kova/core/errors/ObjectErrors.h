@@ -78,4 +78,10 @@ T* requireNotNull(T* pointer, const char* argument, const char* method) {
     return pointer;
 }
 
+/// Throws CInvalidArgError for a negative `count`, or for bytes that are announced and missing.
+inline void requireBytes(const void* bytes, int32_t count, const char* method) {
+    requireArg(count >= 0, "count", method);
+    requireArg(bytes || count == 0, "bytes", method);
+}
+
 }  // namespace kova

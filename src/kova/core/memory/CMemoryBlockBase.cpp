@@ -12,13 +12,6 @@ namespace kova {
 
 namespace {
 
-/// The bytes that a caller passed.
-const uint8_t* requireBytes(const void* source, int32_t count, const char* method) {
-    requireArg(count >= 0, "count", method);
-    requireArg(source || count == 0, "source", method);
-    return static_cast<const uint8_t*>(source);
-}
-
 // An empty block has no data, and the C functions take no null pointer even for 0 bytes.
 
 void moveBytes(uint8_t* to, const uint8_t* from, int32_t count) {
@@ -59,7 +52,8 @@ void CMemoryBlockBase::fill(uint8_t value) {
 }
 
 void CMemoryBlockBase::assign(const void* source, int32_t count) {
-    const uint8_t* bytes = requireBytes(source, count, "IMemoryBlock::assign");
+    requireBytes(source, count, "IMemoryBlock::assign");
+    auto* bytes = static_cast<const uint8_t*>(source);
     // The block's own bytes fit its buffer, so this does not move them.
     setSize(count);
     moveBytes(data_, bytes, count);
@@ -84,7 +78,8 @@ void CMemoryBlockBase::remove(int32_t offset, int32_t count) {
 }
 
 void CMemoryBlockBase::append(const void* source, int32_t count) {
-    const uint8_t* bytes = requireBytes(source, count, "IMemoryBlock::append");
+    requireBytes(source, count, "IMemoryBlock::append");
+    auto* bytes = static_cast<const uint8_t*>(source);
     requireArg(count <= std::numeric_limits<int32_t>::max() - size_, "count", "IMemoryBlock::append");
 
     // Growing gives up the buffer, and with it a source that lies inside.

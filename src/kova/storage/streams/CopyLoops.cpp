@@ -1,8 +1,7 @@
 #include <kova/core/errors/ObjectErrors.h>
 #include <kova/core/threading/ISignal.h>
 #include <kova/core/threading/IThread.h>
-#include <kova/storage/streams/IInStream.h>
-#include <kova/storage/streams/IOutStream.h>
+#include <kova/storage/streams/CopyLoops.h>
 
 #include <memory>
 
@@ -42,6 +41,20 @@ void IOutStream::copyFrom(IInStream* source, void* buffer, int32_t bufferSize, c
             getThreadManager()->sleep(retryDelayMs);
         }
     });
+}
+
+bool copyStream(IInStream* source, IOutStream* target, IFileCopyListener* listener, int32_t bufferSize) {
+    requireNotNull(source, "source", "copyStream");
+    requireNotNull(target, "target", "copyStream");
+    if (bufferSize < 1) bufferSize = DefaultCopyBufferSize;
+    const auto buffer = std::make_unique_for_overwrite<uint8_t[]>(bufferSize);
+    const uint64_t total = source->getSize();
+    while (!source->isAtEnd()) {
+        const int32_t count = source->read(buffer.get(), bufferSize);
+        if (listener && !listener->onCopyProgress(source->getPosition(), total)) return false;
+        if (count > 0) target->write(buffer.get(), count);
+    }
+    return true;
 }
 
 }  // namespace kova

@@ -15,17 +15,17 @@ public:
     virtual void copyTo(IOutStream* target, void* buffer, int32_t bufferSize, const ISignal* cancel = nullptr);
     void copyTo(IOutStream* target) { copyTo(target, nullptr, DefaultCopyBufferSize); }
 
-    /// Reads exactly `count` bytes, or throws CEndOfStreamError.
-    virtual void readFully(void* buffer, int32_t count) = 0;
+    /// Reads exactly `count` bytes, or throws CEndOfStreamError with the rest of the data consumed.
+    virtual void readFully(void* buffer, int32_t count);
 
-    /// Reads up to `count` bytes and returns how many were read: 0 at the end of the data.
+    /// Reads up to `count` bytes and returns how many were read: fewer, and then 0, at the end of the data.
     virtual int32_t read(void* buffer, int32_t count) = 0;
 
     /// The same as `read`.
     virtual int32_t readData(void* buffer, int32_t count) { return read(buffer, count); }
 
-    /// Moves `count` bytes forward. Each kind of stream says what happens at the end of the data.
-    virtual void skipFully(int32_t count) = 0;
+    /// Moves `count` bytes forward, or to the end and throws CEndOfStreamError. A disk stream passes the end instead.
+    virtual void skipFully(int32_t count);
 
     /// Moves up to `count` bytes forward, no further than the end, and returns the distance.
     virtual int32_t skip(int32_t count) = 0;

@@ -28,4 +28,7 @@ public:
     virtual void flush() = 0;
 };
 
+/// Marks a stream that hands its bytes on in another form.
+class ICryptedOutStream : public virtual IOutStream {};
+
 }  // namespace kova

@@ -13,7 +13,8 @@ class IURI;
 inline constexpr int32_t DefaultCopyBufferSize = 65'536;
 
 /// What all streams have in common. Wherever a stream takes a buffer and a count, the buffer may be null if the count
-/// is 0.
+/// is 0. Unless a stream gives it a meaning, a negative count throws CInvalidArgError. Releasing the last reference
+/// closes the stream.
 class IStreamBase : public virtual IBase {
 public:
     /// The distance from the start, in bytes.
