@@ -19,13 +19,23 @@ public:
     virtual P<IConstEnum> getExtensions() const = 0;
 };
 
+/// What the shell takes a file to hold. It may report other values too.
+enum PerceivedType : int32_t {
+    PerceivedUnspecified = -2,
+    PerceivedText = 1,
+    PerceivedImage = 2,
+    PerceivedAudio = 3,
+    PerceivedVideo = 4,
+    PerceivedCompressed = 5,
+    PerceivedSystem = 7,
+};
+
 class IWin32FileType : public virtual IFileType {
 public:
     /// Whether it gathers all the extensions of one perceived type, as "Image Files" does.
     virtual bool isCategory() const = 0;
 
-    /// One of the shell's PERCEIVED values. Only the types of an enumeration have one; the others, and those that the
-    /// shell does not place, have PERCEIVED_TYPE_UNSPECIFIED.
+    /// A `PerceivedType`. It is unspecified unless the type comes from an enumeration, and the shell has placed it.
     virtual int32_t getPerceivedType() const = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <kova/system/win32/detail/Desktop.h>
 #include <kova/system/win32/detail/Names.h>
 #include <kova/system/win32/detail/ReleaseFacts.h>
+#include <kova/system/win32/detail/ShellItems.h>
 #include <kova/text/format/IStringLocalizer.h>
 #include <kova/text/string/Messages.h>
 
@@ -206,6 +207,44 @@ String CSystem::makeValidPath(const String& path, const String& replacement, boo
 P<IURI> CSystem::composeURI(const IURI* item, const IURI* source, const IURI* target) const {
     return detail::composeURI(item, source, target);
 }
+
+// Shell items
+
+ITEMIDLIST* CSystem::splitItemIDList(const ITEMIDLIST* list, ITEMIDLIST** last) const {
+    return detail::splitItemIDList(*this, list, last);
+}
+
+void* CSystem::bindParentFolder(const ITEMIDLIST* list, const IID& iid, ITEMIDLIST** last) const {
+    return detail::bindParentFolder(*this, list, iid, last);
+}
+
+void* CSystem::getShellFolder(const ITEMIDLIST* list, const IID& iid) const {
+    return detail::getShellFolder(*this, list, iid);
+}
+
+void* CSystem::getUIObject(const ITEMIDLIST* list, const IID& iid, HWND window) const {
+    return detail::getUIObject(*this, list, iid, window);
+}
+
+ITEMIDLIST* CSystem::resolveShellLink(const ITEMIDLIST* list, bool fallBack) const {
+    return detail::resolveShellLink(*this, list, fallBack);
+}
+
+String CSystem::getItemIDListPath(const ITEMIDLIST* list, bool resolveLinks) const {
+    return detail::getItemIDListPath(*this, list, resolveLinks);
+}
+
+P<IURI> CSystem::getItemIDListURI(const ITEMIDLIST* list, bool resolveLinks) const {
+    const String path = getItemIDListPath(list, resolveLinks);
+    return path->isNull() ? nullptr : pathToURI(path);
+}
+
+IShellFolder* CSystem::getDesktopShellFolder() const { return detail::getDesktopShellFolder(); }
+ITEMIDLIST* CSystem::cloneItemIDList(const ITEMIDLIST* list) const { return detail::cloneItemIDList(*this, list); }
+void CSystem::freeShellMemory(void* memory) const { CoTaskMemFree(memory); }
+void* CSystem::allocShellMemory(uint32_t size) const { return CoTaskMemAlloc(size); }
+P<IURI> CSystem::getSpecialFolderPath(int32_t csidl) const { return detail::getSpecialFolderPath(*this, csidl); }
+bool CSystem::isRecycleBin(const IURI* uri) const { return detail::isRecycleBin(uriToWindowsPath(uri)); }
 
 // The user's desktop
 

@@ -79,6 +79,17 @@ public:
     bool isShell32VersionAtLeast(uint32_t major, uint32_t minor) const override;
     bool isShlwapiVersionAtLeast(uint32_t major, uint32_t minor) const override;
     bool isComctl32VersionAtLeast(uint32_t major, uint32_t minor) const override;
+    ITEMIDLIST* splitItemIDList(const ITEMIDLIST* list, ITEMIDLIST** last = nullptr) const override;
+    void* bindParentFolder(const ITEMIDLIST* list, const IID& iid, ITEMIDLIST** last = nullptr) const override;
+    void* getShellFolder(const ITEMIDLIST* list, const IID& iid) const override;
+    void* getUIObject(const ITEMIDLIST* list, const IID& iid, HWND window = nullptr) const override;
+    ITEMIDLIST* resolveShellLink(const ITEMIDLIST* list, bool fallBack) const override;
+    IShellFolder* getDesktopShellFolder() const override;
+    String getItemIDListPath(const ITEMIDLIST* list, bool resolveLinks = false) const override;
+    P<IURI> getItemIDListURI(const ITEMIDLIST* list, bool resolveLinks = false) const override;
+    ITEMIDLIST* cloneItemIDList(const ITEMIDLIST* list) const override;
+    void freeShellMemory(void* memory) const override;
+    void* allocShellMemory(uint32_t size) const override;
     bool isNT() const override;
     bool isWin98OrLater() const override;
     bool isWinMEOrLater() const override;
@@ -88,6 +99,8 @@ public:
     bool isVistaOrLater() const override;
     bool isWin7OrLater() const override;
     bool isWin8OrLater() const override;
+    P<IURI> getSpecialFolderPath(int32_t csidl) const override;
+    bool isRecycleBin(const IURI* uri) const override;
 
     // ITimerListener
     void onTimer(CWindowTimer* timer) override;

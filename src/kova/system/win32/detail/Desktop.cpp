@@ -1,13 +1,10 @@
 #include <kova/storage/paths/IPathes.h>
 #include <kova/system/ISystem.h>
 #include <kova/system/win32/detail/Desktop.h>
-#include <kova/win32/FillBuffer.h>
+#include <kova/win32/Association.h>
 #include <kova/win32/WideText.h>
 
-#include <cwchar>
-
 #include <shellapi.h>
-#include <shlwapi.h>
 
 namespace kova::win32::detail {
 
@@ -26,14 +23,8 @@ void shellOpen(const String& pathOrAddress) {
 }
 
 P<IURI> findOpener(const String& path) {
-    const String program = fillText([&](wchar_t* buffer, DWORD capacity) -> size_t {
-        DWORD size = capacity;
-        const HRESULT result = AssocQueryStringW(ASSOCF_INIT_DEFAULTTOSTAR | ASSOCF_NOTRUNCATE, ASSOCSTR_EXECUTABLE,
-                                                 WideText(path), L"open", buffer, &size);
-        if (result == E_POINTER && size > capacity) return size;
-        return SUCCEEDED(result) ? std::wcslen(buffer) : 0;
-    });
-    return program->isNull() ? nullptr : windowsPathToURI(program);
+    const String program = queryAssociation(ASSOCF_INIT_DEFAULTTOSTAR, ASSOCSTR_EXECUTABLE, path, L"open");
+    return program->isEmpty() ? nullptr : windowsPathToURI(program);
 }
 
 uint32_t queryDigitizer() { return GetSystemMetrics(digitizerMetric); }

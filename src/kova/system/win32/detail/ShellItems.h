@@ -1,0 +1,19 @@
+#pragma once
+
+#include <kova/system/win32/IWin32System.h>
+
+// The shell item operations of `IWin32System`, which has their contracts. They build on each other through `system`.
+namespace kova::win32::detail {
+
+ITEMIDLIST* splitItemIDList(const IWin32System& system, const ITEMIDLIST* list, ITEMIDLIST** last);
+void* bindParentFolder(const IWin32System& system, const ITEMIDLIST* list, const IID& iid, ITEMIDLIST** last);
+void* getShellFolder(const IWin32System& system, const ITEMIDLIST* list, const IID& iid);
+void* getUIObject(const IWin32System& system, const ITEMIDLIST* list, const IID& iid, HWND window);
+ITEMIDLIST* resolveShellLink(const IWin32System& system, const ITEMIDLIST* list, bool fallBack);
+IShellFolder* getDesktopShellFolder();
+String getItemIDListPath(const IWin32System& system, const ITEMIDLIST* list, bool resolveLinks);
+ITEMIDLIST* cloneItemIDList(const IWin32System& system, const ITEMIDLIST* list);
+P<IURI> getSpecialFolderPath(const IWin32System& system, int32_t csidl);
+bool isRecycleBin(const String& path);
+
+}  // namespace kova::win32::detail
