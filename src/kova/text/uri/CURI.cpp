@@ -9,12 +9,11 @@
 
 namespace kova {
 
-CURI::CURI(const String& text) { detail::parse(uri_, text); }
+CURI::CURI(const String& text) : uri_(detail::parse(text)) {}
 
 CURI::CURI(const String& scheme, const String& path, const String& host, const String& portText, const String& userInfo,
-           const String& query, const String& fragment) {
-    detail::compose(uri_, {scheme, path, host, portText, userInfo, query, fragment});
-}
+           const String& query, const String& fragment)
+    : uri_(detail::compose(scheme, path, host, portText, userInfo, query, fragment)) {}
 
 CURI::CURI(const IURI& base, const IURI& reference) : CURI(reference) { CURI::resolveAgainst(base); }
 

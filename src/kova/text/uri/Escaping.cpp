@@ -1,7 +1,10 @@
 #include <kova/core/errors/ObjectErrors.h>
 #include <kova/text/string/StringCursor.h>
+#include <kova/text/string/detail/TextBuffer.h>
 #include <kova/text/uri/Escaping.h>
 #include <kova/text/uri/detail/Characters.h>
+
+#include <algorithm>
 
 namespace kova {
 
@@ -18,10 +21,11 @@ int32_t hexValue(CodePoint c) {
     return -1;
 }
 
-/// The byte of the escape that `text` starts with, or -1.
-int32_t leadingByte(std::u32string_view text) {
-    if (text.size() < escapeLength || text[0] != '%') return -1;
-    const int32_t high = hexValue(text[1]), low = hexValue(text[2]);
+/// Reads the byte of an escape; -1 if none comes next.
+int32_t readByte(StringCursor& cursor) {
+    CodePoint percent, first, second;
+    if (!cursor.read(percent) || percent != '%' || !cursor.read(first) || !cursor.read(second)) return -1;
+    const int32_t high = hexValue(first), low = hexValue(second);
     return high < 0 || low < 0 ? -1 : high * 16 + low;
 }
 
@@ -30,26 +34,38 @@ struct Escape {
     int32_t length = 0;  ///< 0 where there is no escape.
 };
 
-Escape leadingEscape(std::u32string_view text) {
+Escape escapeAt(StringCursor cursor) {
     uint8_t bytes[Utf8::maxCharSize];
     int32_t count = 0;
-    for (int32_t byte; count < Utf8::maxCharSize && (byte = leadingByte(text)) >= 0; text.remove_prefix(escapeLength)) {
+    for (int32_t byte; count < Utf8::maxCharSize && (byte = readByte(cursor)) >= 0;) {
         bytes[count++] = static_cast<uint8_t>(byte);
+        if (CodePoint c; Utf8::decode(c, bytes, count, 0) > 0) return {c, count * escapeLength};
     }
-    if (count == 0) return {};
-
-    CodePoint c;
-    const int32_t used = Utf8::decode(c, bytes, count, 0);
-    return used > 0 ? Escape{c, used * escapeLength} : Escape{bytes[0], escapeLength};
+    return count > 0 ? Escape{bytes[0], escapeLength} : Escape{};
 }
 
-/// As many characters from `at` on as the escapes of one character can take.
-std::u32string lookAhead(const String& text, StringPosition at) {
+StringCursor cursorAt(const String& text, StringPosition at) {
     StringCursor cursor(text);
     cursor.seek(at);
-    std::u32string ahead;
-    for (CodePoint c; ahead.size() < Utf8::maxCharSize * escapeLength && cursor.read(c);) ahead.push_back(c);
-    return ahead;
+    return cursor;
+}
+
+/// Moves to the next escape of a character from `minimum` up, other than U+0000, and returns it.
+Escape findEscape(StringCursor& cursor, CodePoint minimum) {
+    for (;; cursor.skip(1)) {
+        cursor.skipUntil([](CodePoint c) { return c == '%'; });
+        if (cursor.rangeLength() == 0) return {};
+        if (const Escape escape = escapeAt(cursor); escape.character >= std::max(minimum, 1u)) return escape;
+    }
+}
+
+/// Writes a character into `room` bytes and returns the place after it; null if it cannot be held there.
+uint8_t* encodeWithin(uint8_t* out, int32_t room, CodePoint c, Codec codec) {
+    if (codec.getId() == Latin1EncodingId && c > 0xFF) return nullptr;
+    return codec.visit([&](auto rules) {
+        const int32_t size = rules.encodedSize(c);
+        return size > 0 && size <= room ? rules.encode(c, out) : nullptr;
+    });
 }
 
 template <class Text>
@@ -64,17 +80,13 @@ void appendEscapes(Text& text, CodePoint c) {
 }
 
 template <class Test>
-bool hasAny(const String& text, Test test) {
-    StringCursor cursor(text);
-    cursor.skipUntil(test);
-    return cursor.rangeLength() > 0;
-}
-
-template <class Test>
 String escapeWhere(const String& text, Test needsEscape) {
-    if (!hasAny(text, needsEscape)) return text;
-    std::u32string escaped;
     StringCursor cursor(text);
+    cursor.skipUntil(needsEscape);
+    if (cursor.rangeLength() == 0) return text;
+
+    std::u32string escaped;
+    cursor.seek(StringPosition::start);
     for (CodePoint c; cursor.read(c);) {
         if (needsEscape(c)) {
             appendEscapes(escaped, c);
@@ -93,27 +105,37 @@ bool isUnreserved(CodePoint c) {
 
 }  // namespace
 
-int32_t readPercentByte(const String& text, StringPosition at) { return leadingByte(lookAhead(text, at)); }
+int32_t readPercentByte(const String& text, StringPosition at) {
+    StringCursor cursor = cursorAt(text, at);
+    return readByte(cursor);
+}
 
 int32_t decodePercentEscape(const String& text, StringPosition at, int32_t* consumed) {
-    const Escape escape = leadingEscape(lookAhead(text, at));
+    const Escape escape = escapeAt(cursorAt(text, at));
     if (consumed) *consumed = escape.length;
     return escape.length ? static_cast<int32_t>(escape.character) : -1;
 }
 
 String percentDecode(const String& text, CodePoint minimum) {
-    if (!hasAny(text, [](CodePoint c) { return c == '%'; })) return text;
+    StringCursor cursor(text);
+    Escape escape = findEscape(cursor, minimum);
+    if (!escape.length) return text;
 
-    const std::u32string source = toCharacters(text);
-    std::u32string decoded;
-    decoded.reserve(source.size());
-    for (std::u32string_view rest = source; !rest.empty();) {
-        const Escape escape = leadingEscape(rest);
-        const bool replaced = escape.character != 0 && escape.character >= minimum;
-        decoded.push_back(replaced ? escape.character : rest.front());
-        rest.remove_prefix(replaced ? escape.length : 1);
+    // A character takes the place of its escapes, so the text can only shrink.
+    TextBuffer buffer(cursor.byteLength(), text->getEncoding());
+    uint8_t* out = buffer.data();
+    int32_t copied = 0, length = cursor.length();
+    for (; escape.length; escape = findEscape(cursor, minimum)) {
+        const int32_t start = cursor.currentPosition().byteOffset;
+        out = std::copy(cursor.data() + copied, cursor.data() + start, out);
+        cursor.skip(escape.length);
+        copied = cursor.currentPosition().byteOffset;
+        length -= escape.length - 1;
+        out = encodeWithin(out, copied - start, escape.character, cursor.codec());
+        if (!out) return percentDecode(toUTF8(text), minimum);
     }
-    return decoded.size() == source.size() ? text : fromCharacters(decoded, text);
+    buffer.endAt(std::copy(cursor.data() + copied, cursor.data() + cursor.wholeUnits(cursor.byteLength()), out));
+    return buffer.finish(length);
 }
 
 String percentEncode(const String& text, const wchar_t* allowed) {

@@ -10,24 +10,24 @@ using namespace detail;
 
 namespace {
 
-std::u32string withoutDotSegments(std::u32string_view path) {
-    std::u32string result;
-    result.reserve(path.size());
-    size_t keptDotsEnd = 0;
-    while (!path.empty()) {
-        const std::u32string_view segment = path.substr(0, path.find('/'));
-        const std::u32string_view withSlash = path.substr(0, segment.size() + 1);
-        path.remove_prefix(withSlash.size());
+/// Works in place: what is kept moves towards the start.
+std::u32string withoutDotSegments(std::u32string path) {
+    size_t length = 0, keptDotsEnd = 0;
+    for (std::u32string_view rest = path; !rest.empty();) {
+        const std::u32string_view segment = rest.substr(0, rest.find('/'));
+        const std::u32string_view withSlash = rest.substr(0, segment.size() + 1);
+        rest.remove_prefix(withSlash.size());
 
         // More than a slash after the start, or after the last ".." that stayed, is a segment that can go.
-        if (segment == U".." && result.size() > keptDotsEnd + 1) {
-            result.resize(result.rfind('/', result.size() - 2) + 1);
+        if (segment == U".." && length > keptDotsEnd + 1) {
+            length = path.rfind('/', length - 2) + 1;
         } else if (segment != U".") {
-            if (segment == U"..") keptDotsEnd = result.size() + segment.size();
-            result += withSlash;
+            if (segment == U"..") keptDotsEnd = length + segment.size();
+            for (const char32_t c : withSlash) path[length++] = c;
         }
     }
-    return result;
+    path.resize(length);
+    return path;
 }
 
 /// Whether a segment starts with a dot, which spares most paths the copying.
@@ -62,7 +62,7 @@ String mergePaths(const String& basePath, const String& referencePath) {
     std::u32string merged = toCharacters(basePath);
     merged.resize(merged.rfind('/') + 1);
     merged += toCharacters(referencePath);
-    return fromCharacters(withoutDotSegments(merged), basePath);
+    return fromCharacters(withoutDotSegments(std::move(merged)), basePath);
 }
 
 P<IArray> getURIPathSegments(const IURI& uri) { return toUTF16Array(splitSegments(uri.getRawPath())); }

@@ -21,6 +21,11 @@ TextBuffer::TextBuffer(int64_t byteLength, P<ICharEncoding> encoding)
     encoding_->encode(0, data(), size, byteLength_);
 }
 
+void TextBuffer::endAt(const uint8_t* end) {
+    byteLength_ = static_cast<int32_t>(end - data());
+    encoding_->encode(0, data(), byteLength_ + encoding_->getEncodedSize(0), byteLength_);
+}
+
 P<IString> TextBuffer::finish(int32_t charCount) {
     P<IString> string = CString::newInstance(data(), byteLength_, charCount, true, encoding_.get(), StringMode::Adopt);
     release();

@@ -20,6 +20,9 @@ public:
     uint8_t* data() const { return bytes_.get(); }
     int32_t byteLength() const { return byteLength_; }
 
+    /// Ends the text early, at a place within its room.
+    void endAt(const uint8_t* end);
+
     /// Hands the bytes over, to be freed with array delete.
     uint8_t* release() { return bytes_.release(); }
 

@@ -1,4 +1,6 @@
-#include <kova/text/string/StringCursor.h>
+#include <kova/text/encoding/Encodings.h>
+#include <kova/text/string/detail/TextBuffer.h>
+#include <kova/text/string/detail/Transcoding.h>
 #include <kova/text/uri/detail/Characters.h>
 
 #include <algorithm>
@@ -14,14 +16,19 @@ std::u32string toCharacters(const String& text) {
 }
 
 String fromCharacters(std::u32string_view characters, const String& model) {
-    const String empty = model.substring(0, 0);
-    if (characters.empty()) return empty;
+    const StringCursor text(reinterpret_cast<const CodePoint*>(characters.data()),
+                            static_cast<int32_t>(characters.size()));
+    const CodePoint highest = characters.empty() ? 0 : std::ranges::max(characters);
 
-    const String text =
-        makeUTF32String(reinterpret_cast<const CodePoint*>(characters.data()), static_cast<int32_t>(characters.size()));
-    const CodePoint highest = std::ranges::max(characters);
-    if (highest > MaxCodePoint) return text;
-    return highest > 0xFF && model->hasEncodingId(Latin1EncodingId) ? toUTF8(text) : empty + text;
+    P<ICharEncoding> encoding = model->getEncoding();
+    EncodedSize size = measureText(text, Codec(*encoding));
+    if (!size.complete || (highest > 0xFF && model->hasEncodingId(Latin1EncodingId))) {
+        encoding = highest > MaxCodePoint ? P<ICharEncoding>(getUTF32Encoding()) : P<ICharEncoding>(getUTF8Encoding());
+        size = measureText(text, Codec(*encoding));
+    }
+    TextBuffer buffer(size.bytes, encoding);
+    encodeText(text, Codec(*encoding), buffer.data());
+    return buffer.finish(size.chars);
 }
 
 String keepUnpairedSurrogates(const String& text) {

@@ -16,10 +16,19 @@ void appendIfPresent(String& text, const char* separator, const String& part) {
     if (!part->isNull()) text = text + separator + part;
 }
 
+String join(const String& authority, const String& path, const String& query, const String& fragment) {
+    String text = String::empty();
+    appendIfPresent(text, "//", authority);
+    text += path;
+    appendIfPresent(text, "?", query);
+    appendIfPresent(text, "#", fragment);
+    return text;
+}
+
 /// The null string if all three parts are absent.
-String composeAuthority(const URIComponents& uri) {
+String composeAuthority(const RawComponents& uri) {
     String authority;
-    if (!uri.userInfo.raw->isNull()) authority += uri.userInfo.raw + "@";
+    if (!uri.userInfo->isNull()) authority += uri.userInfo + "@";
     if (!uri.host->isNull()) authority += uri.host;
     appendIfPresent(authority, ":", uri.portText);
     return authority;
@@ -35,33 +44,28 @@ String composePath(const String& plainPath, bool afterHost) {
 
 }  // namespace
 
-void compose(URIComponents& uri, const PlainParts& parts) {
-    uri.scheme = parts.scheme;
-    uri.relative = parts.scheme->isNull();
-    uri.userInfo.raw = percentEncode(parts.userInfo, allowedInUserInfo);
-    uri.host = parts.host;
-    uri.portText = parts.portText;
-    uri.port = parsePort(parts.portText);
-    uri.authority.raw = composeAuthority(uri);
-    uri.path.raw = composePath(parts.path, !parts.host->isNull());
-    uri.query.raw = percentEncode(parts.query, allowedInQuery);
-    uri.fragment.raw = percentEncode(parts.fragment, allowedInQuery);
-    deriveComponents(uri);
+URIComponents compose(const String& scheme, const String& path, const String& host, const String& portText,
+                      const String& userInfo, const String& query, const String& fragment) {
+    RawComponents raw;
+    raw.scheme = scheme;
+    raw.userInfo = percentEncode(userInfo, allowedInUserInfo);
+    raw.host = host;
+    raw.portText = portText;
+    raw.port = parsePort(portText);
+    raw.authority = composeAuthority(raw);
+    raw.path = composePath(path, !host->isNull());
+    raw.query = percentEncode(query, allowedInQuery);
+    raw.fragment = percentEncode(fragment, allowedInQuery);
+    return assemble(std::move(raw));
+}
+
+URIComponents assemble(RawComponents&& raw) {
+    raw.schemeSpecificPart = join(raw.authority, raw.path, raw.query, raw.fragment);
+    return decodeComponents(std::move(raw));
 }
 
 String composeSchemeSpecificPart(const URIComponents& uri) {
-    String text = String::empty();
-    appendIfPresent(text, "//", uri.authority.raw);
-    text += uri.path.raw;
-    appendIfPresent(text, "?", uri.query.raw);
-    appendIfPresent(text, "#", uri.fragment.raw);
-    return text;
-}
-
-void deriveComponents(URIComponents& uri) {
-    uri.schemeSpecificPart.raw = composeSchemeSpecificPart(uri);
-    splitPath(uri);
-    decodeComponents(uri);
+    return join(uri.authority.raw, uri.path.raw, uri.query.raw, uri.fragment.raw);
 }
 
 }  // namespace kova::detail

@@ -4,18 +4,14 @@
 
 namespace kova::detail {
 
-/// The parts of a URI as plain texts, without escapes. Null strings are absent.
-struct PlainParts {
-    const String &scheme, &path, &host, &portText, &userInfo, &query, &fragment;
-};
+/// The components of a URI with these plain parts, of which null strings are absent. Throws CParseError for a bad port.
+URIComponents compose(const String& scheme, const String& path, const String& host, const String& portText,
+                      const String& userInfo, const String& query, const String& fragment);
 
-/// Fills empty components from plain parts. Throws CParseError for a bad port.
-void compose(URIComponents& uri, const PlainParts& parts);
+/// As `decodeComponents`, where the scheme-specific part is still to be put together.
+URIComponents assemble(RawComponents&& raw);
 
 /// The raw authority, path, query and fragment, with their separators.
 String composeSchemeSpecificPart(const URIComponents& uri);
-
-/// Derives what depends on the raw authority, path, query and fragment, after one of them has changed.
-void deriveComponents(URIComponents& uri);
 
 }  // namespace kova::detail

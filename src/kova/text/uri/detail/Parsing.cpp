@@ -13,9 +13,9 @@ namespace kova::detail {
 namespace {
 
 /// Cuts a text into slices, from its start to its end.
-class Scanner {
+class Slicer {
 public:
-    explicit Scanner(const String& text) : text_(text), cursor_(text) {}
+    explicit Slicer(const String& text) : text_(text), cursor_(text) {}
 
     /// Whether `wanted` comes next, and moves past it if so.
     bool accept(std::string_view wanted) {
@@ -48,62 +48,57 @@ String prepare(const String& text) {
     return percentDecode(wide->getLength() == text->getLength() ? keepUnpairedSurrogates(wide) : text, 0x80);
 }
 
-void parseAuthority(URIComponents& uri) {
-    String hostAndPort = uri.authority.raw;
-    if (const StringPosition at = hostAndPort->find('@'); !at.isNone()) {
-        uri.userInfo.raw = hostAndPort.substring(StringPosition::start, at);
-        hostAndPort = hostAndPort.substring(hostAndPort->advance(at, 1));
+void parseAuthority(RawComponents& uri) {
+    const String& text = uri.authority;
+    StringPosition host;
+    if (const StringPosition at = text->find('@'); !at.isNone()) {
+        uri.userInfo = text.substring(StringPosition::start, at);
+        host = text->advance(at, 1);
     }
 
-    // The colons of an address in brackets start no port.
-    const StringPosition colon = hostAndPort->findLast(':');
-    if (colon.isNone() || !hostAndPort->find(']', colon).isNone()) {
-        uri.host = hostAndPort;
-        return;
-    }
-    uri.host = hostAndPort.substring(StringPosition::start, colon);
-    uri.portText = hostAndPort.substring(hostAndPort->advance(colon, 1));
+    // Neither a colon of the user info nor one of an address in brackets starts a port.
+    const StringPosition colon = text->findLast(':');
+    const bool hasPort = colon.charIndex >= host.charIndex && text->find(']', colon).isNone();
+    uri.host = text.substring(host, hasPort ? colon : StringPosition::none);
+    if (hasPort) uri.portText = text.substring(text->advance(colon, 1));
     uri.port = parsePort(uri.portText);
 }
 
-void parseSchemeSpecificPart(URIComponents& uri) {
-    const String& text = uri.schemeSpecificPart.raw;
-    uri.hierarchical = uri.relative || text.startsWith("/");
+void parseSchemeSpecificPart(RawComponents& uri) {
+    const String& text = uri.schemeSpecificPart;
+    uri.hierarchical = uri.scheme->isNull() || text.startsWith("/");
     if (!uri.hierarchical) {
-        uri.path.raw = text;
+        uri.path = text;
         return;
     }
 
-    Scanner scanner(text);
-    if (scanner.accept("//")) {
-        uri.authority.raw = scanner.takeUntil<'/', '?', '#'>();
+    Slicer slicer(text);
+    if (slicer.accept("//")) {
+        uri.authority = slicer.takeUntil<'/', '?', '#'>();
         parseAuthority(uri);
     }
-    if (String path = scanner.takeUntil<'?', '#'>(); !path->isEmpty()) uri.path.raw = std::move(path);
-    if (scanner.accept("?")) uri.query.raw = scanner.takeUntil<'#'>();
-    if (scanner.accept("#")) uri.fragment.raw = scanner.takeRest();
-}
-
-void decode(EscapedText& text) { text.decoded = percentDecode(text.raw); }
-
-void decodePathParts(URIComponents& uri) {
-    for (EscapedText* part : {&uri.name, &uri.fileName, &uri.extension, &uri.directory}) decode(*part);
+    if (String path = slicer.takeUntil<'?', '#'>(); !path->isEmpty()) uri.path = std::move(path);
+    if (slicer.accept("?")) uri.query = slicer.takeUntil<'#'>();
+    if (slicer.accept("#")) uri.fragment = slicer.takeRest();
 }
 
 }  // namespace
 
-void parse(URIComponents& uri, const String& text) {
+URIComponents parse(const String& text) {
     const String prepared = prepare(text);
-    Scanner scanner(prepared);
-    String scheme = scanner.takeUntil<':', '/', '?', '#'>();
-    uri.relative = !scanner.accept(":");
-    if (!uri.relative) uri.scheme = std::move(scheme);
-    uri.schemeSpecificPart.raw = uri.relative ? prepared : scanner.takeRest();
+    RawComponents raw;
+    Slicer slicer(prepared);
+    if (String scheme = slicer.takeUntil<':', '/', '?', '#'>(); slicer.accept(":")) {
+        raw.scheme = std::move(scheme);
+        raw.schemeSpecificPart = slicer.takeRest();
+    } else {
+        raw.schemeSpecificPart = prepared;
+    }
+    parseSchemeSpecificPart(raw);
 
-    parseSchemeSpecificPart(uri);
-    splitPath(uri);
-    decodeComponents(uri);
+    URIComponents uri = decodeComponents(std::move(raw));
     removeDotSegments(uri.path.decoded);
+    return uri;
 }
 
 int32_t parsePort(const String& portText) {
@@ -111,40 +106,6 @@ int32_t parsePort(const String& portText) {
     const uint32_t port = parseUInt32(portText, 10);
     if (port > std::numeric_limits<int32_t>::max()) throw CParseError("Error parsing integer.");
     return static_cast<int32_t>(port);
-}
-
-void splitPath(URIComponents& uri) {
-    const String& path = uri.path.raw;
-    uri.name.raw = uri.fileName.raw = uri.extension.raw = uri.directory.raw = null;
-    if (path->isNull()) return;
-    if (path == L"/") {
-        uri.directory.raw = path;
-        return;
-    }
-
-    const bool isFolder = path->endsWith(L"/");
-    const String stem = isFolder ? path.substring(0, path->getLength() - 1) : path;
-    if (const StringPosition slash = stem->findLast('/'); !slash.isNone()) {
-        const StringPosition cut = stem->advance(slash, 1);
-        uri.directory.raw = stem.substring(StringPosition::start, cut);
-        uri.fileName.raw = stem.substring(cut);
-    } else if (!isFolder) {
-        uri.fileName.raw = path;
-    }
-    if (isFolder) return;
-
-    uri.name.raw = uri.fileName.raw;
-    if (const StringPosition dot = uri.name.raw->findLast('.'); !dot.isNone()) {
-        uri.extension.raw = uri.name.raw.substring(dot);
-    }
-}
-
-void decodeComponents(URIComponents& uri) {
-    for (EscapedText* part :
-         {&uri.schemeSpecificPart, &uri.authority, &uri.userInfo, &uri.path, &uri.query, &uri.fragment}) {
-        decode(*part);
-    }
-    decodePathParts(uri);
 }
 
 }  // namespace kova::detail

@@ -19,18 +19,23 @@ void becomeBaseWithOwnFragment(URIComponents& uri, const IURI& base) {
     uri.schemeSpecificPart.decoded = percentDecode(uri.schemeSpecificPart.raw);
 }
 
-/// The parts are copied, not parsed again: the host of a composed URI may hold an "@", as in \\server@SSL\dav.
-void copyAuthority(URIComponents& uri, const IURI& from) {
-    uri.authority.raw = from.getRawAuthority();
-    uri.userInfo.raw = from.getRawUserInfo();
-    uri.host = from.getHost();
-    uri.portText = from.getPortText();
-    uri.port = from.getPort();
+/// The URI with another path, and with no scheme and no authority.
+RawComponents referenceWithPath(const URIComponents& uri, const String& path) {
+    RawComponents raw;
+    raw.path = path;
+    raw.query = uri.query.raw;
+    raw.fragment = uri.fragment.raw;
+    raw.hierarchical = uri.hierarchical;
+    return raw;
 }
 
-void dropAuthority(URIComponents& uri) {
-    uri.authority.raw = uri.userInfo.raw = uri.host = uri.portText = null;
-    uri.port = -1;
+/// The parts are copied, not parsed again: the host of a composed URI may hold an "@", as in \\server@SSL\dav.
+void copyAuthority(RawComponents& raw, const IURI& from) {
+    raw.authority = from.getRawAuthority();
+    raw.userInfo = from.getRawUserInfo();
+    raw.host = from.getHost();
+    raw.portText = from.getPortText();
+    raw.port = from.getPort();
 }
 
 String resolvePath(const String& path, const IURI& base) {
@@ -62,17 +67,17 @@ String withoutDotSegments(String path) {
 }  // namespace
 
 void resolveAgainst(URIComponents& uri, const IURI& base) {
-    if (!uri.authority.isPresent() && !uri.path.isPresent() && !uri.query.isPresent()) {
+    if (uri.authority.isPresent()) {
+        uri.scheme = base.getScheme();
+        uri.relative = !base.hasScheme();
+    } else if (!uri.path.isPresent() && !uri.query.isPresent()) {
         becomeBaseWithOwnFragment(uri, base);
-        return;
+    } else {
+        RawComponents raw = referenceWithPath(uri, resolvePath(uri.path.raw, base));
+        raw.scheme = base.getScheme();
+        copyAuthority(raw, base);
+        uri = assemble(std::move(raw));
     }
-    uri.scheme = base.getScheme();
-    uri.relative = !base.hasScheme();
-    if (uri.authority.isPresent()) return;
-
-    uri.path.raw = resolvePath(uri.path.raw, base);
-    copyAuthority(uri, base);
-    deriveComponents(uri);
 }
 
 void makeRelativeTo(URIComponents& uri, const IURI& base, bool isFolder) {
@@ -85,12 +90,7 @@ void makeRelativeTo(URIComponents& uri, const IURI& base, bool isFolder) {
     for (auto segment = basesRest; segment != bases.end(); ++segment) path += U"../";
     for (auto segment = ourRest; segment != ours.end(); ++segment) path += toCharacters(*segment) + U'/';
     if (ourRest != ours.end() && !isFolder) path.pop_back();
-
-    uri.path.raw = fromCharacters(path, uri.path.raw);
-    uri.scheme = null;
-    uri.relative = true;
-    dropAuthority(uri);
-    deriveComponents(uri);
+    uri = assemble(referenceWithPath(uri, fromCharacters(path, uri.path.raw)));
 }
 
 bool isWithin(const IURI& uri, const IURI& other) {

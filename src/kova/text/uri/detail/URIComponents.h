@@ -25,6 +25,17 @@ struct URIComponents {
     bool hierarchical = true;
 };
 
+/// The raw forms from which all the others follow. Parsing, composing and resolving each arrive at these.
+struct RawComponents {
+    String scheme, schemeSpecificPart, authority, userInfo, host, portText;
+    int32_t port = -1;
+    String path, query, fragment;
+    bool hierarchical = true;
+};
+
+/// Splits the path, and gives every component its decoded form.
+URIComponents decodeComponents(RawComponents&& raw);
+
 /// What the getters of any URI answer.
 URIComponents componentsOf(const IURI& uri);
 
