@@ -24,4 +24,14 @@ void skipToUnits(StringCursor& at, CodePoint first, CodePoint last, int32_t dist
     at.skip(find(at.data() + at.currentPosition().byteOffset, at.rangeLength(), first, last, distance));
 }
 
+void skipBackToUnit(StringCursor& at, CodePoint unit) {
+    StringPosition position = at.currentPosition();
+    at.codec().visit([&](auto rules) {
+        for (CodePoint c; position.charIndex > 0; --position.charIndex, position.byteOffset -= rules.unitSize) {
+            if (decodeNext(rules, c, at.data(), at.byteLength(), position.byteOffset) >= 0 && c == unit) return;
+        }
+    });
+    at.seek(position);
+}
+
 }  // namespace kova::detail

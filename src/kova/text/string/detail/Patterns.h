@@ -9,6 +9,7 @@
 // What a search looks for. Every pattern has
 //   matchAt(at, empty)   the index of the item or member that comes next in `at`, which is left after it; else -1
 //   skipAhead(at)        moves `at` over characters at which no match can start; it may stop short
+//   skipBack(at)         the same, towards the start
 namespace kova::detail {
 
 /// Whether an empty text matches. It does in a search, but not where a loop has to get past each match.
@@ -22,6 +23,9 @@ bool matchText(StringCursor& at, const StringCursor& text, EmptyText empty) {
 
 /// Moves a cursor over a uniform text to the next `first` that has `last` `distance` units after it, or to the end.
 void skipToUnits(StringCursor& at, CodePoint first, CodePoint last, int32_t distance);
+
+/// Moves a cursor over a uniform text back until `unit` comes next, or to the start.
+void skipBackToUnit(StringCursor& at, CodePoint unit);
 
 template <class Case>
 class TextPattern {
@@ -46,6 +50,10 @@ public:
         }
     }
 
+    void skipBack(StringCursor& at) const {
+        if (length_ > 0 && std::is_same_v<Case, ExactCase> && at.isUniform()) skipBackToUnit(at, first_);
+    }
+
 private:
     StringCursor text_;
     int32_t length_ = 0;
@@ -68,6 +76,7 @@ public:
     }
 
     void skipAhead(StringCursor&) const {}
+    void skipBack(StringCursor&) const {}
 
 private:
     StringCursor members_;
@@ -91,6 +100,7 @@ public:
     }
 
     void skipAhead(StringCursor&) const {}
+    void skipBack(StringCursor&) const {}
 
 private:
     std::span<const Text* const> items_;

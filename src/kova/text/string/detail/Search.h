@@ -50,6 +50,7 @@ StringPosition lastPosition(StringCursor text, const Pattern& pattern, StringPos
     text.seek(upTo);
     CodePoint c;
     do {
+        pattern.skipBack(text);
         if (const Match match = matchAt(text, pattern, EmptyText::Matches)) return match.report(which);
     } while (text.readBack(c));
     return Match().report(which);
