@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,12 @@ DWORD fillBytes(std::vector<uint8_t>& bytes, Call call) {
         }
         bytes.resize(size > bytes.size() ? size : bytes.size() * 2);
     }
+}
+
+/// The wide text that `bytes` start with: up to its terminator or, without one, to their end.
+inline std::wstring_view textWithin(std::span<const uint8_t> bytes) {
+    const std::wstring_view units(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
+    return units.substr(0, units.find(L'\0'));
 }
 
 }  // namespace kova::win32

@@ -20,4 +20,11 @@ Function* findFunction(const wchar_t* systemLibrary, const char* name) {
     return findFunction<Function>(loadSystemLibrary(systemLibrary), name);
 }
 
+/// Sets `function` to what `findFunction` finds, and tells whether it is there.
+template <class Function>
+bool bindFunction(Function*& function, HMODULE library, const char* name) {
+    function = findFunction<Function>(library, name);
+    return function != nullptr;
+}
+
 }  // namespace kova::win32

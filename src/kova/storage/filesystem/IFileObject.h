@@ -6,7 +6,8 @@
 
 namespace kova {
 
-enum FileObjectKind : uint32_t { FileKind = 0, FolderKind = 1 };
+/// Only a cursor that stands on no item may have the `UnknownKind`.
+enum FileObjectKind : uint32_t { FileKind = 0, FolderKind = 1, UnknownKind = UINT32_MAX };
 
 /// The bits of `IFileObject::getFlags`.
 enum FileFlags : uint32_t { FileHidden = 1, FileReadOnly = 2 };

@@ -16,8 +16,8 @@ public:
     virtual P<IFileObjectCursor> openCursor() const = 0;
 };
 
-/// Offered by a cursor that passes in silence over what it cannot read. Whoever must not miss an entry, such as a move
-/// before it deletes its source, asks this once `next` has given false.
+/// Offered by a folder cursor that passes in silence over what it cannot read. Whoever must not miss an entry, such as
+/// a move before it deletes its source, asks this once `next` has given false.
 class IFallibleCursor : public virtual IBase {
 public:
     /// Whether the folder was missing, or any of its entries may have been left out.

@@ -25,7 +25,12 @@ bool hasParentSegment(std::wstring_view path) {
     return (L'\\' + std::wstring(path) + L'\\').find(LR"(\..\)") != path.npos;
 }
 
-/// The length of "\\server\share\", "C:\", "C:" or "\" at the start of a path.
+}  // namespace
+
+bool isNetworkPath(std::wstring_view path) { return path.starts_with(networkStart); }
+
+bool isDrivePath(std::wstring_view path) { return path.size() >= 2 && path[1] == L':'; }
+
 size_t rootLength(std::wstring_view path) {
     if (isNetworkPath(path)) {
         const size_t share = path.find_first_not_of(L'\\', path.find(L'\\', networkStart.size()));
@@ -34,12 +39,6 @@ size_t rootLength(std::wstring_view path) {
     const size_t drive = isDrivePath(path) ? 2 : 0;
     return drive + path.substr(drive).starts_with(L'\\');
 }
-
-}  // namespace
-
-bool isNetworkPath(std::wstring_view path) { return path.starts_with(networkStart); }
-
-bool isDrivePath(std::wstring_view path) { return path.size() >= 2 && path[1] == L':'; }
 
 bool hasLongPathPrefix(std::wstring_view path) { return path.starts_with(longPathPrefix); }
 
@@ -55,6 +54,12 @@ std::wstring stripLongPathPrefix(std::wstring_view path) {
     const bool beforeDrive = hasLongPathPrefix(path) && isDrivePath(path.substr(longPathPrefix.size()));
     return std::wstring(beforeDrive ? path.substr(longPathPrefix.size()) : path);
 }
+
+std::wstring withTrailingSeparator(std::wstring_view path) {
+    return std::wstring(path).append(path.ends_with(L'\\') || path.ends_with(L'/') ? L"" : L"\\");
+}
+
+bool hasWildcard(std::wstring_view path) { return stripLongPathPrefix(path).find_first_of(LR"(*?<>")") != path.npos; }
 
 std::wstring prefixIfLong(std::wstring_view path) {
     if (path.size() < longPathLength) return std::wstring(path);

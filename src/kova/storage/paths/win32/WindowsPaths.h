@@ -13,6 +13,9 @@ bool isNetworkPath(std::wstring_view path);
 /// Whether the path's second character is ":".
 bool isDrivePath(std::wstring_view path);
 
+/// The length of "\\server\share\", "C:\", "C:" or "\" at the start of a path.
+size_t rootLength(std::wstring_view path);
+
 /// Whether the path starts with "\\?\", which lifts the limit of MAX_PATH and makes Windows take it literally.
 bool hasLongPathPrefix(std::wstring_view path);
 
@@ -22,6 +25,13 @@ std::wstring addLongPathPrefix(std::wstring_view path);
 
 /// The reverse. A path that means nothing without its prefix, such as one with a volume's GUID, keeps it.
 std::wstring stripLongPathPrefix(std::wstring_view path);
+
+/// The path of a folder, to which a name can be appended: with a backslash at its end, unless it has that or a slash.
+std::wstring withTrailingSeparator(std::wstring_view path);
+
+/// Whether a search would take the path for a pattern, which no file's name can be. Besides "*" and "?", Windows has
+/// the wildcards "<", ">" and the double quote.
+bool hasWildcard(std::wstring_view path);
 
 /// The path as Windows can take it: with the prefix if it has 240 units or more. Throws CError if it can have none.
 std::wstring prefixIfLong(std::wstring_view path);

@@ -1,0 +1,26 @@
+#include <kova/storage/filesystem/win32/detail/Entries.h>
+#include <kova/storage/paths/win32/WindowsPaths.h>
+
+namespace kova::win32::detail {
+
+DWORD findEntry(std::wstring_view path, WIN32_FIND_DATAW& entry) {
+    if (path.ends_with(L'\\')) path.remove_suffix(1);
+    if (path.empty() || hasWildcard(path)) return ERROR_FILE_NOT_FOUND;
+    const std::wstring terminated(path);
+    const FindHandle search(FindFirstFileW(terminated.c_str(), &entry));
+    return search ? ERROR_SUCCESS : GetLastError();
+}
+
+bool isDotEntry(const WIN32_FIND_DATAW& entry) {
+    if (!isFolder(entry)) return false;
+    const std::wstring_view name = entry.cFileName;
+    return name == L"." || name == L"..";
+}
+
+FileHandle openForAttributes(const wchar_t* path, DWORD access) {
+    constexpr DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    // Without this flag Windows opens no folder.
+    return FileHandle(CreateFileW(path, access, sharing, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+}
+
+}  // namespace kova::win32::detail
