@@ -27,4 +27,7 @@ public:
     explicit CFileAccessDeniedError(const IURI* uri);
 };
 
+/// As `throwSystemError` for the file at `uri`, except that denied access is a CFileAccessDeniedError.
+[[noreturn]] void throwFileError(uint32_t code, const IURI* uri);
+
 }  // namespace kova

@@ -41,10 +41,8 @@ FileHandle openFile(const IURI* uri, int32_t share, int32_t creation, uint32_t a
     const WideText path(uriToWindowsPath(uri, true));
 
     FileHandle file(CreateFileW(path, rights, shareFlags, nullptr, disposition, flags, nullptr));
-    if (file) return file;
-    const DWORD error = GetLastError();
-    if (error == ERROR_ACCESS_DENIED) throw CFileAccessDeniedError(uri);
-    throwSystemError(error, null, uri);
+    if (!file) throwFileError(GetLastError(), uri);
+    return file;
 }
 
 void check(BOOL succeeded) {

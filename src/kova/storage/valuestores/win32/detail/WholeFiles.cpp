@@ -1,0 +1,150 @@
+#include <kova/storage/paths/IPathes.h>
+#include <kova/storage/paths/win32/WindowsPaths.h>
+#include <kova/storage/streams/StreamErrors.h>
+#include <kova/storage/valuestores/win32/detail/WholeFiles.h>
+#include <kova/text/format/Numbers.h>
+#include <kova/text/string/Messages.h>
+#include <kova/win32/FillBuffer.h>
+#include <kova/win32/SystemLibrary.h>
+#include <kova/win32/UniqueHandle.h>
+#include <kova/win32/WideText.h>
+
+#include <limits>
+
+namespace kova::win32::detail {
+
+namespace {
+
+/// A file in both forms: streams and errors take its URI, and Windows its path.
+struct File {
+    explicit File(const IURI* location) : uri(location), path(uriToWindowsPath(location)) {}
+
+    void check(BOOL succeeded) const {
+        if (!succeeded) throwFileError(GetLastError(), uri.get());
+    }
+
+    PC<IURI> uri;
+    WideText path;
+};
+
+/// Deletes a file, unless it is dismissed first.
+using FileRemover = UniqueHandle<const wchar_t*, DeleteFileW>;
+
+bool isRootReachable(const File& file) {
+    const std::wstring path = stripLongPathPrefix(file.path.view());
+    const std::wstring root = path.substr(0, rootLength(path));
+    return root.empty() || GetFileAttributesW(root.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+/// Whether the file exists. Throws if it may not be written: replacing it asks for other rights than that.
+bool existsAndIsWritable(IStreamFactory& streams, const IURI* uri) {
+    try {
+        streams.openOutStream(uri, ShareReadWrite, OpenExisting)->close();
+        return true;
+    } catch (const CFileNotFoundError&) {
+        return false;
+    }
+}
+
+/// The file that a symbolic link leads to, since the link itself must not be replaced. Any other file is itself.
+File followLink(const File& file) {
+    if (!(GetFileAttributesW(file.path) & FILE_ATTRIBUTE_REPARSE_POINT)) return file;
+    const auto getFinalPath =
+        findFunction<DWORD WINAPI(HANDLE, wchar_t*, DWORD, DWORD)>(L"kernel32.dll", "GetFinalPathNameByHandleW");
+    if (!getFinalPath) return file;
+
+    const FileHandle handle(CreateFileW(file.path, 0, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    file.check(bool(handle));
+    const String path = fillText([&](wchar_t* buffer, DWORD capacity) {
+        const DWORD length = getFinalPath(handle.get(), buffer, capacity, 0);
+        file.check(length > 0);
+        return length;
+    });
+    return File(windowsPathToURI(path).get());
+}
+
+/// No two threads that save at the same time get the same name, whatever their processes.
+File nameSibling(const File& file) {
+    LARGE_INTEGER ticks;
+    QueryPerformanceCounter(&ticks);
+    const std::wstring_view path = file.path.view();
+    const String folder = makeWCharString(path.substr(0, path.rfind(L'\\') + 1));
+    const String name = concat({"~", int64ToString(GetCurrentThreadId()), "-", int64ToString(ticks.LowPart), ".tmp"});
+    return File(windowsPathToURI(folder + name).get());
+}
+
+/// A security descriptor with the file's access list; empty on a volume that keeps none.
+std::vector<uint8_t> readPermissions(const File& file) {
+    std::vector<uint8_t> descriptor;
+    const DWORD status = fillBytes(descriptor, [&](uint8_t* buffer, DWORD& size) {
+        return GetFileSecurityW(file.path, DACL_SECURITY_INFORMATION, buffer, size, &size) ? 0 : GetLastError();
+    });
+    if (status != ERROR_SUCCESS && status != ERROR_NOT_SUPPORTED && status != ERROR_INVALID_FUNCTION) {
+        throwFileError(status, file.uri.get());
+    }
+    return descriptor;
+}
+
+void copyProtection(const File& from, const File& to) {
+    const DWORD attributes = GetFileAttributesW(from.path);
+    from.check(attributes != INVALID_FILE_ATTRIBUTES);
+    if (attributes & FILE_ATTRIBUTE_ENCRYPTED) to.check(EncryptFileW(to.path));
+    constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    if (attributes & kept) to.check(SetFileAttributesW(to.path, (attributes & kept) | FILE_ATTRIBUTE_ARCHIVE));
+
+    // Mostly both have inherited the same permissions, and a share may not grant the right to set any.
+    std::vector<uint8_t> permissions = readPermissions(from);
+    if (permissions == readPermissions(to)) return;
+    // Without this request, Windows drops the mark of a list that follows its folder's.
+    SetSecurityDescriptorControl(permissions.data(), SE_DACL_AUTO_INHERIT_REQ, SE_DACL_AUTO_INHERIT_REQ);
+    to.check(SetFileSecurityW(to.path, DACL_SECURITY_INFORMATION, permissions.data()));
+}
+
+void writeToDisk(IStreamFactory& streams, const IURI* uri, int32_t creation, std::string_view content) {
+    const P<IOutStream> stream = streams.openOutStream(uri, ShareNone, creation);
+    stream->write(content.data(), static_cast<int32_t>(content.size()));
+    stream->flush();
+    stream->close();
+}
+
+}  // namespace
+
+std::optional<std::string> readWholeFile(IStreamFactory& streams, const IURI* uri) {
+    P<IInStream> stream;
+    try {
+        stream = streams.openInStream(uri, ShareRead);
+    } catch (const CFileNotFoundError&) {
+        // Windows says the same of a file on a drive that is only away for now.
+        if (!isRootReachable(File(uri))) throw;
+        return std::nullopt;
+    }
+    const uint64_t size = stream->getSize();
+    if (size >= std::numeric_limits<int32_t>::max()) throw COutOfmemoryException(null, size);
+    std::string content(size, '\0');
+    stream->readFully(content.data(), static_cast<int32_t>(size));
+    stream->close();
+    return content;
+}
+
+void replaceWholeFile(IStreamFactory& streams, const IURI* uri, std::string_view content) {
+    const bool exists = existsAndIsWritable(streams, uri);
+    const File target = exists ? followLink(File(uri)) : File(uri);
+    const File sibling = nameSibling(target);
+    try {
+        streams.openOutStream(sibling.uri.get(), ShareNone, CreateAlways)->close();
+    } catch (const CFileAccessDeniedError&) {
+        return writeToDisk(streams, uri, CreateAlways, content);
+    } catch (const CFileNotFoundError&) {
+        throw CFileNotFoundError(uri);
+    }
+
+    FileRemover remover(sibling.path.get());
+    // The sibling is still empty, so the content is never less protected than it was.
+    if (exists) copyProtection(target, sibling);
+    writeToDisk(streams, sibling.uri.get(), OpenExisting, content);
+    // Not ReplaceFileW, which takes several steps and has no file of that name between two of them.
+    target.check(MoveFileExW(sibling.path, target.path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+    static_cast<void>(remover.release());
+}
+
+}  // namespace kova::win32::detail
