@@ -1,24 +1,15 @@
 #include <kova/core/errors/ObjectErrors.h>
+#include <kova/storage/filesystem/detail/EntryURIs.h>
 #include <kova/storage/filesystem/win32/detail/Entries.h>
 #include <kova/storage/filesystem/win32/objects/CFileSystemFolderCursor.h>
 #include <kova/storage/paths/win32/CPathes.h>
 #include <kova/storage/paths/win32/WindowsPaths.h>
 #include <kova/text/format/IStringLocalizer.h>
-#include <kova/text/uri/Escaping.h>
-#include <kova/text/uri/PathSegments.h>
 #include <kova/win32/WideText.h>
 
 namespace kova::win32 {
 
 namespace {
-
-/// The URI against which a name resolves to an entry of `folder`. Resolving works on the raw path, which leads
-/// elsewhere if it lacks its trailing slash or hides a dot segment; otherwise the caller's spelling is kept.
-CURI baseOfEntries(const IURI& folder) {
-    const String path = folder.hasTrailingSlash() ? folder.getPath() : folder.getPath() + L"/";
-    if (percentDecode(mergePaths(folder.getRawPath(), L"")) == path) return folder;
-    return CURI(folder.getScheme(), path, folder.getHost(), folder.getPortText(), folder.getUserInfo());
-}
 
 /// Windows would follow any other filter out of the folder, and list what it finds there.
 bool isNamePattern(std::wstring_view filter) {
@@ -28,7 +19,7 @@ bool isNamePattern(std::wstring_view filter) {
 }  // namespace
 
 CFileSystemFolderCursor::CFileSystemFolderCursor(const IURI* folder, const String& filter)
-    : folder_(baseOfEntries(*requireNotNull(folder, "folder", "CFileSystemFolderCursor"))) {
+    : folder_(kova::detail::baseOfEntries(*requireNotNull(folder, "folder", "CFileSystemFolderCursor"))) {
     const WideText path(uriToWindowsPath(folder)), names(filter->isEmpty() ? L"*" : filter);
     // Separators alone would be the root of the current drive.
     if (path.view().find_first_not_of(L'\\') == std::wstring_view::npos || hasWildcard(path.view())) {

@@ -1,0 +1,113 @@
+#include <kova/storage/filesystem/win32/detail/DiskItem.h>
+#include <kova/storage/filesystem/win32/detail/Entries.h>
+#include <kova/storage/paths/IPathes.h>
+#include <kova/storage/paths/win32/WindowsPaths.h>
+#include <kova/win32/FillBuffer.h>
+#include <kova/win32/UniqueHandle.h>
+#include <kova/win32/WideText.h>
+
+#include <optional>
+
+namespace kova::win32::detail {
+
+namespace {
+
+struct Identity {
+    DWORD volume = 0;
+    uint64_t index = 0;
+
+    /// Some network file systems give all their files the same index.
+    bool isKnown() const { return index != 0 && index != UINT64_MAX; }
+    bool operator==(const Identity&) const = default;
+};
+
+/// None if the item cannot be reached.
+std::optional<Identity> identify(const std::wstring& path) {
+    const FileHandle item = openForAttributes(path.c_str(), FILE_READ_ATTRIBUTES);
+    if (!item) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION facts;
+    if (!GetFileInformationByHandle(item.get(), &facts)) return Identity{};
+    return Identity{facts.dwVolumeSerialNumber, uint64_t{facts.nFileIndexHigh} << 32 | facts.nFileIndexLow};
+}
+
+std::wstring_view trimSeparators(std::wstring_view path) { return path.substr(0, path.find_last_not_of(L'\\') + 1); }
+
+std::wstring_view lastSegment(std::wstring_view path) {
+    path = trimSeparators(path);
+    return path.substr(path.rfind(L'\\') + 1);
+}
+
+/// Without its separator, "C:" is the drive's current folder, and with the prefix its device.
+std::wstring withFinalSeparatorOfRoot(std::wstring_view path) {
+    path = trimSeparators(path);
+    return std::wstring(path).append(path.ends_with(L':') ? L"\\" : L"");
+}
+
+std::wstring toLiteralPath(std::wstring path) {
+    if (hasWildcard(path) || lastSegment(path).find_first_not_of(L". ") == path.npos) return {};
+    if (path.ends_with(L':')) path += L'\\';
+    return withFinalSeparatorOfRoot(hasLongPathPrefix(path) ? path : addLongPathPrefix(toFullPath(path)));
+}
+
+}  // namespace
+
+DiskItem::DiskItem(const IURI* uri) : path_(toLiteralPath(std::wstring(WideText(uriToWindowsPath(uri)).view()))) {}
+
+std::wstring DiskItem::storedName() const {
+    WIN32_FIND_DATAW entry;
+    return std::wstring(findEntry(path_, entry) == ERROR_SUCCESS ? entry.cFileName : lastSegment(path_));
+}
+
+DiskItem DiskItem::parent() const {
+    const std::wstring_view above = trimSeparators(path_).substr(0, trimSeparators(path_).rfind(L'\\'));
+    return DiskItem(hasLongPathPrefix(above) ? withFinalSeparatorOfRoot(above) : std::wstring());
+}
+
+DiskItem DiskItem::child(std::wstring_view name) const {
+    return DiskItem(*this ? withTrailingSeparator(path_).append(name) : std::wstring());
+}
+
+bool DiskItem::exists() const { return GetFileAttributesW(path_.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+bool DiskItem::isFolder() const {
+    const DWORD attributes = GetFileAttributesW(path_.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::vector<DiskItem> DiskItem::entries() const {
+    // The attributes of an item that cannot be reached have both bits.
+    constexpr DWORD kind = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+    if ((GetFileAttributesW(path_.c_str()) & kind) != FILE_ATTRIBUTE_DIRECTORY) return {};
+
+    std::vector<DiskItem> found;
+    WIN32_FIND_DATAW entry;
+    const FindHandle search(FindFirstFileW(child(L"*").path_.c_str(), &entry));
+    for (bool more = static_cast<bool>(search); more; more = FindNextFileW(search.get(), &entry)) {
+        if (!isDotEntry(entry)) found.push_back(child(entry.cFileName));
+    }
+    return found;
+}
+
+bool DiskItem::isReachable() const { return identify(path_).has_value(); }
+
+bool DiskItem::isSameAs(const DiskItem& other) const {
+    const std::optional<Identity> ours = identify(path_), theirs = identify(other.path_);
+    if (!ours || !theirs) return false;
+    if (ours->isKnown() && theirs->isKnown()) return *ours == *theirs;
+    return makeWCharString(path_)->equalsIgnoreCase(other.path_.c_str());
+}
+
+bool DiskItem::liesWithin(const DiskItem& folder) const {
+    for (DiskItem item = *this; item; item = item.parent()) {
+        if (item.isSameAs(folder)) return true;
+    }
+    return false;
+}
+
+std::wstring toFullPath(const std::wstring& path) {
+    const String full =
+        fillText([&](wchar_t* buffer, DWORD size) { return GetFullPathNameW(path.c_str(), size, buffer, nullptr); });
+    return std::wstring(WideText(full).view());
+}
+
+}  // namespace kova::win32::detail
