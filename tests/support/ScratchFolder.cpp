@@ -1,3 +1,4 @@
+#include <kova/storage/paths/IPathes.h>
 #include <kova/win32/UniqueHandle.h>
 
 #include <support/ScratchFolder.h>
@@ -32,6 +33,8 @@ ScratchFolder::ScratchFolder() {
 ScratchFolder::~ScratchFolder() { remove({}); }
 
 std::wstring ScratchFolder::path(std::wstring_view name) const { return root_ + std::wstring(name); }
+
+P<IURI> ScratchFolder::uri(std::wstring_view name) const { return windowsPathToURI(makeWCharString(path(name))); }
 
 void ScratchFolder::makeFolder(std::wstring_view name) const {
     const std::wstring folder = asFolder(name);

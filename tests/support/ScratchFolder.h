@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kova/text/uri/IURI.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,9 @@ public:
 
     /// The full path of `name`; without one, that of the folder with a trailing backslash.
     std::wstring path(std::wstring_view name = {}) const;
+
+    /// The same as a "file" URI.
+    P<IURI> uri(std::wstring_view name = {}) const;
 
     /// Each also creates the folders on the way.
     void makeFolder(std::wstring_view name) const;

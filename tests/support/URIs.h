@@ -13,7 +13,7 @@ namespace kova::test {
 inline CURI parsed(std::string_view text) { return CURI(makeUTF8String(text)); }
 
 /// The texts that an enumerator has left, in UTF-8.
-inline std::vector<std::string> textsOf(const P<IEnum>& source) {
+inline std::vector<std::string> textsOf(const P<IConstEnum>& source) {
     std::vector<std::string> texts;
     while (source->hasNext()) texts.push_back(utf8(nextAsString(source.get())));
     return texts;
