@@ -1,6 +1,7 @@
 #pragma once
 
 #include <kova/core/containers/IArray.h>
+#include <kova/storage/filesystem/IFileInformation.h>
 #include <kova/system/workers/IWorker.h>
 #include <kova/text/uri/IURI.h>
 
@@ -8,6 +9,7 @@
 
 namespace kova {
 
+class IFileCopyListener;
 class TCallbackList;
 
 /// A task that is posted to the system's loop.
@@ -84,6 +86,61 @@ public:
     /// The program that opens a file; null if Windows knows none.
     virtual P<IURI> getAssociatedExecutable(const IURI* uri) const = 0;
 
+    /// The folder for temporary files; its URI ends with "/".
+    virtual P<IURI> getTempFolder() const = 0;
+
+    /// A unique file in that folder, which stays until `deleteTempFiles` is called.
+    virtual P<IURI> createTempFile(const String& prefix, const String& suffix) = 0;
+
+    /// Deletes those of the temporary files that still exist, and forgets them all unless one throws.
+    virtual void deleteTempFiles() = 0;
+
+    /// Creates an empty file whose name has eight random hexadecimal digits between `prefix` and `suffix`, and first
+    /// its folder if that is missing. Throws CFileNotFoundError or CError after 10,000 tries.
+    virtual P<IURI> createUniqueFile(const IURI* folder, const String& prefix, const String& suffix) = 0;
+
+    /// The same for a new folder, whose parent must exist. `deleteTempFiles` leaves it.
+    virtual P<IURI> createTempFolder(const String& prefix, const String& suffix) = 0;
+    virtual P<IURI> createUniqueFolder(const IURI* folder, const String& prefix, const String& suffix) = 0;
+
+    /// From here to `createFolder`, the system serves "file" URIs itself, and those of folders need no trailing slash.
+    /// Any other URI goes to the file-system manager, whose contracts then hold.
+    virtual bool fileExists(const IURI* uri) const = 0;
+    virtual bool folderExists(const IURI* uri) const = 0;
+
+    /// Each throws CFileNotFoundError if there is no such file.
+    virtual uint64_t getFileSize(const IURI* uri) const = 0;
+    virtual P<IFileInformation> getFileInformation(const IURI* uri) const = 0;
+
+    /// Renames a file, or moves it to another volume. The listener hears of the start and the end, and cannot stop it.
+    /// A destination that is overwritten is deleted for good once the source has its place. Throws CFileNotFoundError
+    /// for a missing source, and CFileError if the move fails, which leaves both files as they were.
+    virtual void moveFile(const IURI* source, const IURI* destination, bool overwrite, IFileCopyListener* listener) = 0;
+    virtual void moveFile(const IURI* source, const IURI* destination, bool overwrite) = 0;
+
+    /// The same for a folder, within one volume. Throws CFileError whenever the source stays, as it does if one folder
+    /// lies in the other.
+    virtual void moveFolder(const IURI* source, const IURI* destination, bool overwrite) = 0;
+
+    /// As `IFileSystem::copyFile`.
+    virtual void copyFile(const IURI* source, const IURI* destination, bool overwrite, IFileCopyListener* listener) = 0;
+    virtual void copyFile(const IURI* source, const IURI* destination, bool overwrite) = 0;
+
+    /// Fetches a file of another file system into `folder`, which is created, and returns the copy's URI. The copy has
+    /// the file's name, made valid, or one like "name-123.ext" if that is taken. A "file" URI is only cloned.
+    /// Null if the file system has no object for the file, or the listener stops the copy, of which a part then stays.
+    virtual P<IURI> copyFileToFolder(const IURI* folder, const IURI* file, IFileCopyListener* listener = nullptr) = 0;
+
+    /// As the deletes of IFileSystem: for good, or into the recycle bin.
+    virtual bool deleteFile(const IURI* uri) = 0;
+    virtual bool recycleFile(const IURI* uri) = 0;
+    virtual bool deleteFolder(const IURI* uri) = 0;
+    virtual bool deleteFolderTree(const IURI* uri) = 0;
+    virtual bool recycleFolder(const IURI* uri) = 0;
+
+    /// As `IFileSystem::createFolder`.
+    virtual bool createFolder(const IURI* uri, bool failIfExists = false) = 0;
+
     /// Dispatches the thread's messages until `quit` is called or WM_QUIT arrives. Whenever the queue has run empty it
     /// calls the loop callbacks and then the work-loop listeners, and sleeps until the next message.
     virtual void run() = 0;
@@ -119,6 +176,9 @@ public:
     virtual void addWorkLoopListener(IWorkLoopListener* listener) = 0;
     virtual void addStrongWorkLoopListener(IWorkLoopListener* listener) = 0;
     virtual bool removeWorkLoopListener(IWorkLoopListener* listener) = 0;
+
+    /// The times of a file or folder on a disk; all 0 if it cannot be reached.
+    virtual P<IFileTimes> getFileTimes(const IURI* uri) const = 0;
 
     /// `name` with `replacement` for each of <>:"/\|?*, tab, line feed and carriage return. The null string as the
     /// replacement gives their escapes, such as "%3A".

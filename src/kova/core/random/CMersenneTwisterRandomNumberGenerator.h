@@ -1,25 +1,26 @@
 #pragma once
 
 #include <kova/core/object/CObject.h>
+#include <kova/core/threading/CMutex.h>
 
 #include <cstdint>
 #include <random>
 
 namespace kova {
 
-/// Pseudo-random numbers by MT19937, which are not fit for secrets. It takes no lock: threads that share a generator,
-/// the process-wide one too, see to it that their calls do not overlap.
+/// Pseudo-random numbers by MT19937, which are not fit for secrets. Threads may share a generator.
 class CMersenneTwisterRandomNumberGenerator : public TObject<CMersenneTwisterRandomNumberGenerator> {
 public:
     /// Seeded with the time in milliseconds, so two that are made within one give the same numbers.
     CMersenneTwisterRandomNumberGenerator();
 
     /// Starts the sequence that belongs to `seed`.
-    void seed(uint32_t seed) { engine_.seed(seed); }
+    void seed(uint32_t seed);
 
-    uint32_t nextInt32() { return engine_(); }
+    uint32_t nextInt32();
 
 private:
+    CMutex mutex_;
     std::mt19937 engine_;
 };
 

@@ -1,7 +1,12 @@
 #include <kova/core/services/CGlobalObjFactory.h>
+#include <kova/storage/filesystem/IFileSystemManager.h>
+#include <kova/storage/filesystem/win32/CFileSystem.h>
+#include <kova/storage/filesystem/win32/information/CFileTimes.h>
 #include <kova/system/win32/CSystem.h>
 #include <kova/system/win32/Release.h>
+#include <kova/system/win32/detail/CopyToFolder.h>
 #include <kova/system/win32/detail/Desktop.h>
+#include <kova/system/win32/detail/Files.h>
 #include <kova/system/win32/detail/Names.h>
 #include <kova/system/win32/detail/ReleaseFacts.h>
 #include <kova/system/win32/detail/ShellItems.h>
@@ -12,8 +17,16 @@
 
 namespace kova::win32 {
 
+namespace {
+
+const IURI* requireURI(const IURI* uri) { return requireNotNull(uri, "uri", "CSystem"); }
+bool isFileURI(const IURI* uri) { return requireURI(uri)->isScheme("file"); }
+
+}  // namespace
+
 CSystem::CSystem() {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+    fileSystem_ = CFileSystem::newInstance();
     loop_.openWindow(this, CWorkerManager::getPeriod());
     std::srand(timeGetTime());
 }
@@ -245,6 +258,95 @@ void CSystem::freeShellMemory(void* memory) const { CoTaskMemFree(memory); }
 void* CSystem::allocShellMemory(uint32_t size) const { return CoTaskMemAlloc(size); }
 P<IURI> CSystem::getSpecialFolderPath(int32_t csidl) const { return detail::getSpecialFolderPath(*this, csidl); }
 bool CSystem::isRecycleBin(const IURI* uri) const { return detail::isRecycleBin(uriToWindowsPath(uri)); }
+
+// Temporary files and unique names
+
+P<IURI> CSystem::getTempFolder() const { return detail::getTempFolder(); }
+void CSystem::deleteTempFiles() { tempFiles_.deleteAll(*this); }
+
+P<IURI> CSystem::createTempFile(const String& prefix, const String& suffix) {
+    return tempFiles_.create(*this, prefix, suffix);
+}
+
+P<IURI> CSystem::createUniqueFile(const IURI* folder, const String& prefix, const String& suffix) {
+    return detail::createUniqueFile(*this, folder, prefix, suffix);
+}
+
+P<IURI> CSystem::createTempFolder(const String& prefix, const String& suffix) {
+    return createUniqueFolder(getTempFolder().get(), prefix, suffix);
+}
+
+P<IURI> CSystem::createUniqueFolder(const IURI* folder, const String& prefix, const String& suffix) {
+    return detail::createUniqueFolder(requireURI(folder), prefix, suffix);
+}
+
+// Files and folders
+
+IFileSystem& CSystem::fileSystemOf(const IURI* uri) const {
+    return isFileURI(uri) ? *fileSystem_ : *getFileSystemManager();
+}
+
+bool CSystem::fileExists(const IURI* uri) const {
+    return isFileURI(uri) ? pathes_->exists(uri) : getFileSystemManager()->fileExists(uri);
+}
+
+bool CSystem::folderExists(const IURI* uri) const {
+    return isFileURI(uri) ? detail::folderExists(uri) : getFileSystemManager()->folderExists(uri);
+}
+
+uint64_t CSystem::getFileSize(const IURI* uri) const {
+    return isFileURI(uri) ? detail::getFileSize(uri) : getFileSystemManager()->getFileSize(uri);
+}
+
+P<IFileInformation> CSystem::getFileInformation(const IURI* uri) const {
+    return fileSystemOf(uri).getFileInformation(uri);
+}
+
+P<IFileTimes> CSystem::getFileTimes(const IURI* uri) const { return CFileTimes::newInstance(uri); }
+
+void CSystem::moveFile(const IURI* source, const IURI* destination, bool overwrite, IFileCopyListener* listener) {
+    if (isFileURI(source) && isFileURI(destination)) return detail::moveFile(source, destination, overwrite, listener);
+    getFileSystemManager()->moveFile(source, destination, overwrite, listener);
+}
+
+void CSystem::moveFile(const IURI* source, const IURI* destination, bool overwrite) {
+    moveFile(source, destination, overwrite, nullptr);
+}
+
+void CSystem::moveFolder(const IURI* source, const IURI* destination, bool overwrite) {
+    if (isFileURI(source) && isFileURI(destination)) return detail::moveFolder(source, destination, overwrite);
+    if (!getFileSystemManager()->moveFolder(source, destination, overwrite)) {
+        detail::throwFolderNotMoved(source, destination);
+    }
+}
+
+void CSystem::copyFile(const IURI* source, const IURI* destination, bool overwrite, IFileCopyListener* listener) {
+    fileSystemOf(isFileURI(source) ? destination : source).copyFile(source, destination, overwrite, listener);
+}
+
+void CSystem::copyFile(const IURI* source, const IURI* destination, bool overwrite) {
+    copyFile(source, destination, overwrite, nullptr);
+}
+
+P<IURI> CSystem::copyFileToFolder(const IURI* folder, const IURI* file, IFileCopyListener* listener) {
+    return detail::copyFileToFolder(*this, folder, requireURI(file), listener);
+}
+
+bool CSystem::deleteFile(const IURI* uri) { return !requireURI(uri)->isEmpty() && fileSystemOf(uri).deleteFile(uri); }
+bool CSystem::recycleFile(const IURI* uri) { return fileSystemOf(uri).deleteFile(uri, true); }
+bool CSystem::recycleFolder(const IURI* uri) { return fileSystemOf(uri).deleteFolder(uri, true); }
+
+bool CSystem::deleteFolder(const IURI* uri) {
+    return !requireURI(uri)->isEmpty() && fileSystemOf(uri).deleteFolder(uri);
+}
+
+bool CSystem::deleteFolderTree(const IURI* uri) {
+    return !requireURI(uri)->isEmpty() && fileSystemOf(uri).deleteFolderTree(uri);
+}
+
+bool CSystem::createFolder(const IURI* uri, bool failIfExists) {
+    return fileSystemOf(uri).createFolder(uri, failIfExists);
+}
 
 // The user's desktop
 

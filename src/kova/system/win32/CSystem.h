@@ -3,12 +3,14 @@
 #include <kova/core/containers/CPartitionedBucket.h>
 #include <kova/core/threading/CMutex.h>
 #include <kova/core/threading/TCallback.h>
+#include <kova/storage/filesystem/IFileSystem.h>
 #include <kova/storage/paths/IPathes.h>
 #include <kova/system/win32/CWindowTimer.h>
 #include <kova/system/win32/IWin32System.h>
 #include <kova/system/win32/detail/ActionQueue.h>
 #include <kova/system/win32/detail/LibraryVersion.h>
 #include <kova/system/win32/detail/MessageLoop.h>
+#include <kova/system/win32/detail/UniqueNames.h>
 #include <kova/system/workers/CWorkerManager.h>
 
 namespace kova::win32 {
@@ -51,6 +53,28 @@ public:
     P<IBase> findSubSystem(const String& type) const override;
     P<IEnum> getSubSystems(const String& type) const override;
     P<IURI> getAssociatedExecutable(const IURI* uri) const override;
+    P<IURI> getTempFolder() const override;
+    P<IURI> createTempFile(const String& prefix, const String& suffix) override;
+    void deleteTempFiles() override;
+    P<IURI> createUniqueFile(const IURI* folder, const String& prefix, const String& suffix) override;
+    P<IURI> createTempFolder(const String& prefix, const String& suffix) override;
+    P<IURI> createUniqueFolder(const IURI* folder, const String& prefix, const String& suffix) override;
+    bool fileExists(const IURI* uri) const override;
+    bool folderExists(const IURI* uri) const override;
+    uint64_t getFileSize(const IURI* uri) const override;
+    P<IFileInformation> getFileInformation(const IURI* uri) const override;
+    void moveFile(const IURI* source, const IURI* destination, bool overwrite, IFileCopyListener* listener) override;
+    void moveFile(const IURI* source, const IURI* destination, bool overwrite) override;
+    void moveFolder(const IURI* source, const IURI* destination, bool overwrite) override;
+    void copyFile(const IURI* source, const IURI* destination, bool overwrite, IFileCopyListener* listener) override;
+    void copyFile(const IURI* source, const IURI* destination, bool overwrite) override;
+    P<IURI> copyFileToFolder(const IURI* folder, const IURI* file, IFileCopyListener* listener = nullptr) override;
+    bool deleteFile(const IURI* uri) override;
+    bool recycleFile(const IURI* uri) override;
+    bool deleteFolder(const IURI* uri) override;
+    bool deleteFolderTree(const IURI* uri) override;
+    bool recycleFolder(const IURI* uri) override;
+    bool createFolder(const IURI* uri, bool failIfExists = false) override;
     void run() override;
     void pumpMessage() override;
     void postAction(IAction* action) override;
@@ -65,6 +89,7 @@ public:
     void addWorkLoopListener(IWorkLoopListener* listener) override;
     void addStrongWorkLoopListener(IWorkLoopListener* listener) override;
     bool removeWorkLoopListener(IWorkLoopListener* listener) override;
+    P<IFileTimes> getFileTimes(const IURI* uri) const override;
     String makeValidFileName(const String& name, const String& replacement = null) const override;
     String makeValidPath(const String& path, const String& replacement = null,
                          bool keepDriveColon = false) const override;
@@ -108,6 +133,7 @@ public:
 private:
     void noteWorkTime();
     void runWorkers();
+    IFileSystem& fileSystemOf(const IURI* uri) const;
 
     P<IPathes> pathes_ = getPathes();
     CMutex mutex_;
@@ -119,7 +145,9 @@ private:
     CPartitionedBucket subSystems_;
     int32_t exitCode_ = 0;
     detail::ActionQueue actions_{mutex_};
+    detail::TempFiles tempFiles_;
     TCallbackList loopCallbacks_;
+    P<IFileSystem> fileSystem_;  ///< Not the manager's, so "file" URIs wait for none of its calls.
 };
 
 }  // namespace kova::win32

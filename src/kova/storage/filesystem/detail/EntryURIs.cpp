@@ -1,9 +1,22 @@
 #include <kova/storage/filesystem/detail/EntryURIs.h>
 #include <kova/storage/filesystem/detail/Transfers.h>
+#include <kova/storage/filesystem/win32/detail/DiskItem.h>
 #include <kova/text/uri/Escaping.h>
 #include <kova/text/uri/PathSegments.h>
+#include <kova/win32/WideText.h>
 
 namespace kova::detail {
+
+namespace {
+
+/// Windows drops the dots and blanks that end a path, takes what follows a colon for a stream of another file, and
+/// finds a device such as "NUL" in every folder.
+bool isNameOnDisk(const String& name) {
+    return !name.replace(".", "").trim()->isEmpty() && name->count(':') == 0 &&
+           !win32::detail::toFullPath(win32::WideText(name).get()).starts_with(LR"(\\.\)");
+}
+
+}  // namespace
 
 CURI baseOfEntries(const IURI& folder) {
     const String path = folder.hasTrailingSlash() ? folder.getPath() : folder.getPath() + L"/";
@@ -17,8 +30,7 @@ P<IURI> resolveInFolder(const IURI* folder, const String& path) {
 
 bool isEntryName(const IURI* folder, const String& name) {
     if (name->isEmpty() || name == "." || name == ".." || name->count('/') || name->count('\\')) return false;
-    // Windows drops the dots and blanks that end a path, and a colon starts the name of another file's stream.
-    return !isOnDisk(folder) || !(name.replace(".", "").trim()->isEmpty() || name->count(':'));
+    return !isOnDisk(folder) || isNameOnDisk(name);
 }
 
 }  // namespace kova::detail

@@ -1,0 +1,92 @@
+#include <kova/core/errors/ObjectErrors.h>
+#include <kova/storage/filesystem/detail/Transfers.h>
+#include <kova/storage/filesystem/win32/detail/Entries.h>
+#include <kova/storage/filesystem/win32/detail/Replacement.h>
+#include <kova/storage/paths/IPathes.h>
+#include <kova/storage/paths/win32/WindowsPaths.h>
+#include <kova/system/win32/detail/Files.h>
+#include <kova/win32/Status.h>
+#include <kova/win32/WideText.h>
+
+namespace kova::win32::detail {
+
+namespace {
+
+using kova::detail::describeTransfer;
+
+/// A path for the folder itself, be it a drive's root. With the long-path prefix, "." would be a name.
+std::wstring folderItself(std::wstring_view path) {
+    if (!hasLongPathPrefix(path)) return withTrailingSeparator(path) + L'.';
+    if (path.ends_with(L'\\') && !path.ends_with(L":\\")) path.remove_suffix(1);
+    return std::wstring(path);
+}
+
+/// One renaming of a file or folder.
+class Rename {
+public:
+    Rename(const IURI* source, const IURI* destination) : source_(source), destination_(destination) {}
+
+    /// False if it fails, and then both items are as they were.
+    bool run(bool overwrite, FileObjectKind overwrittenKind) const {
+        // This comes first because a name that differs only in case exists as well.
+        const DWORD status = statusOf(MoveFileW(from_, to_));
+        if (status == ERROR_SUCCESS) return true;
+        if (!overwrite || (status != ERROR_FILE_EXISTS && status != ERROR_ALREADY_EXISTS)) return false;
+
+        Replacement replacement;
+        if (!replacement.setAside(source_, destination_, overwrittenKind) || !MoveFileW(from_, to_)) return false;
+        replacement.commit();
+        return true;
+    }
+
+private:
+    static WideText requirePath(const IURI* uri) {
+        const String path = uriToWindowsPath(uri);
+        if (path->isNull()) throw CInvalidArgError();
+        return WideText(path);
+    }
+
+    const IURI* source_;
+    const IURI* destination_;
+    WideText from_ = requirePath(source_);
+    WideText to_ = requirePath(destination_);
+};
+
+}  // namespace
+
+bool folderExists(const IURI* uri) {
+    const String path = uriToWindowsPath(uri);
+    if (path->isNull()) return false;
+    const DWORD attributes = GetFileAttributesW(folderItself(WideText(path).view()).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+uint64_t getFileSize(const IURI* uri) {
+    const WideText path(uriToWindowsPath(uri));
+    WIN32_FIND_DATAW entry;
+    if (uri->hasTrailingSlash() || findEntry(path.view(), entry) != ERROR_SUCCESS) throw CFileNotFoundError(uri);
+    return sizeOf(entry);
+}
+
+void moveFile(const IURI* source, const IURI* destination, bool overwrite, IFileCopyListener* listener) {
+    const P<IFileCopyListener> heldListener = listener;
+    const uint64_t size = getFileSize(source);
+    const Rename rename(source, destination);
+    if (listener) listener->onCopyProgress(0, size);
+    if (!rename.run(overwrite, FileKind)) {
+        throw CFileError(describeTransfer("kova.CSystem.MoveFileFailed", "Error moving file '%SRC%' to '%DEST%'.",
+                                          source, destination));
+    }
+    if (listener) listener->onCopyProgress(size, size);
+}
+
+void moveFolder(const IURI* source, const IURI* destination, bool overwrite) {
+    if (!Rename(source, destination).run(overwrite, FolderKind)) throwFolderNotMoved(source, destination);
+}
+
+void throwFolderNotMoved(const IURI* source, const IURI* destination) {
+    throw CFileError(describeTransfer("kova.CSystem.MoveFolderFailed", "Error moving folder '%SRC%' to '%DEST%'.",
+                                      source, destination));
+}
+
+}  // namespace kova::win32::detail
