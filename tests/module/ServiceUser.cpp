@@ -5,6 +5,9 @@
 #include <kova/core/threading/IMutex.h>
 #include <kova/core/threading/ISignal.h>
 #include <kova/core/threading/IThread.h>
+#include <kova/storage/filetypes/IFileTypesManager.h>
+#include <kova/storage/icons/IIconFactory.h>
+#include <kova/storage/icons/win32/IconURIs.h>
 #include <kova/storage/paths/IPathes.h>
 #include <kova/system/time/ITimeManager.h>
 #include <kova/text/encoding/Encodings.h>
@@ -28,6 +31,8 @@ void useEveryService() {
     getLatin1Encoding();
     getUTF8Encoding();
     getUTF32Encoding();
+    getFileTypesManager()->getFileTypeOfFile(windowsPathToURI(L"C:\\").get());
+    getIconFactory()->loadIcon(win32::makeSystemIconURI(0).get());
     getPathes();
     getRandomNumberGenerator();
     getSignalFactory()->createSignal();

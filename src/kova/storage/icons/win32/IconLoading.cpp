@@ -53,7 +53,7 @@ IconHandle loadIconFromURI(const IURI* uri, int32_t width, int32_t height, uint3
 
     const String path = uriToWindowsPath(uri);
     if (path->isEmpty()) return {};
-    // Windows shares no icon of a file: asked to, it makes a new one each time and keeps them all.
+    // An icon from a file must not be loaded as shared: nobody would ever destroy it.
     return loadImage(nullptr, path, width, height, (flags & ~LR_SHARED) | LR_LOADFROMFILE);
 }
 

@@ -1,6 +1,8 @@
 #include <kova/core/errors/ObjectErrors.h>
+#include <kova/storage/filesystem/win32/shell/ItemPaths.h>
 #include <kova/storage/filesystem/win32/shell/ShellURIs.h>
 #include <kova/storage/filesystem/win32/shell/detail/Records.h>
+#include <kova/storage/paths/win32/WindowsPaths.h>
 #include <kova/system/win32/detail/ShellItems.h>
 #include <kova/win32/WideText.h>
 
@@ -38,7 +40,7 @@ String queryPath(const ITEMIDLIST* list) {
     return SHGetPathFromIDListW(list, path) ? makeWCharString(path) : null;
 }
 
-String asFolderPath(const String& path) { return path->endsWith("\\") || path->endsWith("/") ? path : path + L"\\"; }
+String asFolderPath(const String& path) { return makeWCharString(withTrailingSeparator(WideText(path).view())); }
 
 }  // namespace
 
@@ -110,10 +112,10 @@ ITEMIDLIST* cloneItemIDList(const IWin32System& system, const ITEMIDLIST* list) 
 }
 
 P<IURI> getSpecialFolderPath(const IWin32System& system, int32_t csidl) {
-    TaskMemory<ITEMIDLIST> list;
-    if (SHGetSpecialFolderLocation(nullptr, csidl, list.put()) != S_OK) return nullptr;
-    const String path = queryPath(list.get());
-    if (path->isNull()) return itemIDListToShellURI(CItemIDList(list.release(), false), true);
+    const P<CItemIDList> list = getSpecialFolderItemIDList(csidl);
+    if (!list) return nullptr;
+    const String path = queryPath(list->get());
+    if (path->isNull()) return itemIDListToShellURI(*list, true);
     return path->isEmpty() ? nullptr : system.pathToURI(asFolderPath(path));
 }
 
