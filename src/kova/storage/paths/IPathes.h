@@ -14,7 +14,8 @@ public:
 
     /// A "file" URI for a path with a drive or a server, with or without the long-path prefix, and a relative URI for
     /// any other. As in Windows, ".." stops at the drive or the share. Throws CError for a path that no URI can name,
-    /// such as one that starts with a volume's GUID or holds U+0000.
+    /// such as one that starts with a volume's GUID, holds U+0000, or is short and means another file without its
+    /// prefix, as "\\?\C:\name." does.
     virtual P<IURI> windowsPathToURI(const String& path) const = 0;
 
     /// Whether the URI names a file that can be opened; false for a folder. Throws as `uriToWindowsPath` does.

@@ -37,6 +37,8 @@ TEST_CASE("a file URI, or one without a scheme, gives its Windows path") {
                  {"FILE://server/share/a.txt", LR"(\\server\share\a.txt)"},
                  {"file://server", LR"(\\server\)"},
                  {"file:///C:/a%00b", LR"(C:\a%00b)"},
+                 {"file:///C:/../x", LR"(C:\x)"},
+                 {"file:///C%3A/a/%2E%2E/../../x%20y/", LR"(C:\x y\)"},
                  {"dir/a.txt", LR"(dir\a.txt)"},
                  {"/dir/a.txt", LR"(dir\a.txt)"},
                  {"registry://HKEY_CURRENT_USER/x", L""},
@@ -57,6 +59,10 @@ TEST_CASE("a Windows path gives its URI") {
                  {L"//?/C:/x", "file:///C:/x"},
                  {LR"(\\server\share\x)", "file://server/share/x"},
                  {LR"(\\?\UNC\server\share\x)", "file://server/share/x"},
+                 {LR"(\\?\UNC\server)", "file://server"},
+                 {LR"(\\?\C:\)", "file:///C:/"},
+                 {LR"(C:\name.)", "file:///C:/name."},
+                 {LR"(.\\\\server\share)", "server/share"},
                  {LR"(\\server)", "file://server"},
                  {LR"(dir\.\a b)", "dir/a%20b"},
                  {LR"(\dir)", "/dir"},
@@ -82,7 +88,10 @@ TEST_CASE("\"..\" leads where it does in Windows") {
 TEST_CASE("a conversion is refused where it would name another file") {
     using namespace std::string_literals;
     for (const std::wstring& path :
-         {LR"(\\?\Volume{01234567-89ab-cdef-0123-456789abcdef}\x)"s, LR"(C:..\..\x)"s, L"C:\\a\0b"s}) {
+         {LR"(\\?\Volume{01234567-89ab-cdef-0123-456789abcdef}\x)"s, LR"(C:..\..\x)"s, LR"(\\?\C:\name.)"s,
+          LR"(\\?\UNC\server\share\name )"s, LR"(\\?\C:\dir.\x)"s, LR"(\\?\C:\nul)"s, LR"(\\?\C:)"s, LR"(.\a:b)"s,
+          LR"(dir\..\C:\x)"s, LR"(\\\x)"s, L"C:\\a\0b"s}) {
+        CAPTURE(path);
         CHECK_THROWS_AS(uriOf(path), CError);
     }
 
@@ -102,6 +111,7 @@ TEST_CASE("a path gets the long-path prefix from 240 units on") {
     CHECK(roundTrip(padded(LR"(C:\😀)", 240)) == padded(LR"(\\?\C:\😀)", 244));
     CHECK(roundTrip(padded(LR"(\\server\)", 240)) == padded(LR"(\\?\UNC\server\)", 246));
     CHECK(roundTrip(padded(LR"(\\.\C:\)", 240)) == padded(LR"(\\?\C:\)", 240));
+    CHECK(roundTrip(padded(LR"(\\?\C:\)", 243) + L'.') == padded(LR"(\\?\C:\)", 243) + L'.');
     CHECK(descriptionOf<CError>([&] { roundTrip(padded(L"a/", 240)); }) ==
           R"(Error: Windows path is longer than MAX_PATH and the limit cannot be circumvented (path='a\)" +
               std::string(238, 'x') + "').");
@@ -116,7 +126,7 @@ TEST_CASE("the long-path prefix is added and stripped only where both forms mean
 
 TEST_CASE("a random absolute path comes back from its URI, and from that URI's text") {
     const wchar_t* const roots[] = {L"C:", LR"(\\server\share)", LR"(\\sérveur\c$)"};
-    const wchar_t* const pieces[] = {L"\\a",    L"\\.b", L" ",   L"%", L"%41", L"%00",
+    const wchar_t* const pieces[] = {L"\\a",    L"\\.b", L" c",  L"%", L"%41", L"%00",
                                      L"%C3%A9", L"#",    L"@;&", L"é", L"日😀"};
     std::mt19937 random(240);
     for (int round = 0; round < 500; ++round) {

@@ -1,6 +1,6 @@
 #include <kova/storage/filesystem/detail/EntryURIs.h>
 #include <kova/storage/filesystem/detail/Transfers.h>
-#include <kova/storage/filesystem/win32/detail/DiskItem.h>
+#include <kova/storage/paths/win32/WindowsPaths.h>
 #include <kova/text/uri/Escaping.h>
 #include <kova/text/uri/PathSegments.h>
 #include <kova/win32/WideText.h>
@@ -13,7 +13,7 @@ namespace {
 /// finds a device such as "NUL" in every folder.
 bool isNameOnDisk(const String& name) {
     return !name.replace(".", "").trim()->isEmpty() && name->count(':') == 0 &&
-           !win32::detail::toFullPath(win32::WideText(name).get()).starts_with(LR"(\\.\)");
+           !win32::toFullPath(win32::WideText(name).get()).starts_with(LR"(\\.\)");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <kova/text/string/Messages.h>
 #include <kova/text/string/StringCursor.h>
 #include <kova/text/uri/CURI.h>
+#include <kova/text/uri/Escaping.h>
 #include <kova/win32/UniqueHandle.h>
 #include <kova/win32/WideText.h>
 
@@ -32,9 +33,31 @@ String withSlashes(std::wstring path) {
     return makeWCharString(path);
 }
 
-/// Neither a volume's GUID nor "C:..\..", whose first ".." a URI would take for part of the drive's name, has a URI.
-bool hasURI(const std::wstring& path) {
-    return !hasLongPathPrefix(path) && !(isDrivePath(path) && (path.substr(2) + L'\\').starts_with(LR"(..\..\)"));
+std::wstring withoutLeadingSlash(const String& uriPath) {
+    return toWindowsForm(uriPath.startsWith("/") ? uriPath.substring(1) : uriPath);
+}
+
+/// The path of a URI that names no server.
+std::wstring localPathOf(const IURI& uri) {
+    const std::wstring path = withoutLeadingSlash(uri.getPath());
+    if (isDrivePath(path) || !uri.hasScheme()) return path;
+
+    // To a URI the drive is a segment like any other, so only the raw path of "file:///C:/../x" still has it.
+    const std::wstring written = withoutLeadingSlash(percentDecode(uri.getRawPath()));
+    return isDrivePath(written) ? resolveParentSegments(written) : path;
+}
+
+/// Whether a URI made of `plain`, which is `given` without its prefix and its "..", leads back to the same file.
+bool hasURI(const std::wstring& given, const std::wstring& plain) {
+    // A volume's GUID, or a server without a name.
+    if (hasLongPathPrefix(plain) || plain.starts_with(LR"(\\\)")) return false;
+    // ".\a:b" is not on drive A, and a URI would take the first ".." of "C:..\.." for part of the drive's name.
+    if (isDrivePath(plain) != isDrivePath(stripLongPathPrefix(given))) return false;
+    if (isDrivePath(plain) && (plain.substr(2) + L'\\').starts_with(LR"(..\..\)")) return false;
+    // Only a long path gets its prefix back. Without it, Windows reads "name." as "name", and "nul" as the device.
+    if (!hasLongPathPrefix(given) || hasLongPathPrefix(prefixIfLong(plain))) return true;
+    const std::wstring simple = simplifyPath(plain);
+    return toFullPath(simple) == simple;
 }
 
 P<IURI> networkPathToURI(const std::wstring& path) {
@@ -51,16 +74,14 @@ String CPathes::uriToWindowsPath(const IURI* uri, bool passOtherSchemes) const {
     if (uri->hasScheme() && !uri->isScheme(L"file")) return passOtherSchemes ? uri->toString() : String::empty();
 
     const String path = uri->getPath(), host = uri->getHost();
-    if (path->isNull() && host->isEmpty()) return null;
-    std::wstring result = toWindowsForm(path.startsWith("/") ? path.substring(1) : path);
-    if (!host->isEmpty()) result = LR"(\\)" + toWindowsForm(host) + L'\\' + result;
-    return makeWCharString(prefixIfLong(result));
+    if (host->isEmpty()) return path->isNull() ? null : makeWCharString(prefixIfLong(localPathOf(*uri)));
+    return makeWCharString(prefixIfLong(LR"(\\)" + toWindowsForm(host) + L'\\' + withoutLeadingSlash(path)));
 }
 
 P<IURI> CPathes::windowsPathToURI(const String& path) const {
     if (path->isNull()) return relativePathToURI(path);
-    const std::wstring plain = resolveParentSegments(stripLongPathPrefix(toWindowsForm(path)));
-    if (!hasURI(plain)) throw CError(concat({"Error: no URI can name this Windows path (path='", path, "')."}));
+    const std::wstring given = toWindowsForm(path), plain = resolveParentSegments(stripLongPathPrefix(given));
+    if (!hasURI(given, plain)) throw CError(concat({"Error: no URI can name this Windows path (path='", path, "')."}));
 
     if (isNetworkPath(plain)) return networkPathToURI(plain);
     if (isDrivePath(plain)) return CURI::newInstance(L"file", withSlashes(L'\\' + plain), String::empty());

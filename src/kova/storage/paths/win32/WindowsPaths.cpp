@@ -2,6 +2,8 @@
 #include <kova/storage/paths/win32/WindowsPaths.h>
 #include <kova/system/win32/Release.h>
 #include <kova/text/string/Messages.h>
+#include <kova/win32/FillBuffer.h>
+#include <kova/win32/WideText.h>
 
 #include <algorithm>
 
@@ -68,9 +70,13 @@ std::wstring prefixIfLong(std::wstring_view path) {
                          makeWCharString(path), "')."}));
 }
 
-std::wstring resolveParentSegments(std::wstring_view path) {
-    if (!hasParentSegment(path)) return std::wstring(path);
+std::wstring toFullPath(const std::wstring& path) {
+    const String full =
+        fillText([&](wchar_t* buffer, DWORD size) { return GetFullPathNameW(path.c_str(), size, buffer, nullptr); });
+    return std::wstring(WideText(full).view());
+}
 
+std::wstring simplifyPath(std::wstring_view path) {
     std::wstring result(path.substr(0, rootLength(path)));
     const bool isAbsolute = result.size() > 1 && result.ends_with(L'\\');
     size_t fixedLength = result.size();
@@ -89,6 +95,10 @@ std::wstring resolveParentSegments(std::wstring_view path) {
         }
     }
     return result;
+}
+
+std::wstring resolveParentSegments(std::wstring_view path) {
+    return hasParentSegment(path) || path.starts_with(LR"(.\)") ? simplifyPath(path) : std::wstring(path);
 }
 
 }  // namespace kova::win32

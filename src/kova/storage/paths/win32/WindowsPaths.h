@@ -36,8 +36,14 @@ bool hasWildcard(std::wstring_view path);
 /// The path as Windows can take it: with the prefix if it has 240 units or more. Throws CError if it can have none.
 std::wstring prefixIfLong(std::wstring_view path);
 
-/// The path without the ".." segments that can be resolved, read as Windows reads it: several separators count as one,
-/// and nothing lies above a drive's root or a share. A path without ".." is returned as it is.
+/// The full path that Windows makes of one without the long-path prefix; empty if it makes none.
+std::wstring toFullPath(const std::wstring& path);
+
+/// The path without "." and without the ".." segments that can be resolved, read as Windows reads it: several
+/// separators count as one, and nothing lies above a drive's root or a share.
+std::wstring simplifyPath(std::wstring_view path);
+
+/// The path simplified if it holds ".." or starts with ".\", which a URI would read differently, and else as it is.
 std::wstring resolveParentSegments(std::wstring_view path);
 
 }  // namespace kova::win32

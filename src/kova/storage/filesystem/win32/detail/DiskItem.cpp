@@ -2,7 +2,6 @@
 #include <kova/storage/filesystem/win32/detail/Entries.h>
 #include <kova/storage/paths/IPathes.h>
 #include <kova/storage/paths/win32/WindowsPaths.h>
-#include <kova/win32/FillBuffer.h>
 #include <kova/win32/UniqueHandle.h>
 #include <kova/win32/WideText.h>
 
@@ -102,12 +101,6 @@ bool DiskItem::liesWithin(const DiskItem& folder) const {
         if (item.isSameAs(folder)) return true;
     }
     return false;
-}
-
-std::wstring toFullPath(const std::wstring& path) {
-    const String full =
-        fillText([&](wchar_t* buffer, DWORD size) { return GetFullPathNameW(path.c_str(), size, buffer, nullptr); });
-    return std::wstring(WideText(full).view());
 }
 
 }  // namespace kova::win32::detail

@@ -48,7 +48,4 @@ private:
     std::wstring path_;
 };
 
-/// The full path that Windows makes of one without the long-path prefix; empty if it makes none.
-std::wstring toFullPath(const std::wstring& path);
-
 }  // namespace kova::win32::detail
