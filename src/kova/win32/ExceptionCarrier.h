@@ -21,8 +21,6 @@ public:
         }
     }
 
-    bool hasException() const { return kept_ != nullptr; }
-
     /// Throws the kept exception, if there is one, and forgets it.
     void rethrow() {
         if (kept_) std::rethrow_exception(std::exchange(kept_, nullptr));

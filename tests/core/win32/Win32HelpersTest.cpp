@@ -45,11 +45,9 @@ TEST_CASE("fillBytes grows until the call has room, whether or not that names a 
 TEST_CASE("a carrier keeps the first exception of a callback, and throws it once") {
     ExceptionCarrier carrier;
     CHECK(carrier.run([] {}));
-    CHECK_FALSE(carrier.hasException());
     CHECK_FALSE(carrier.run([] { throw CParseError("first"); }));
     CHECK_FALSE(carrier.run([] { throw std::runtime_error("second"); }));
 
-    CHECK(carrier.hasException());
     CHECK(descriptionOf<CParseError>([&] { carrier.rethrow(); }) == "first");
     CHECK_NOTHROW(carrier.rethrow());
 }

@@ -32,14 +32,13 @@ public:
     }
 
     P(const P& other) : P(other.object_) {}
-    P(P&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+    constexpr P(P&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
 
     template <detail::ViewableAs<T> D>
     P(const P<D>& other) : P(other.object_) {}
 
     template <detail::ViewableAs<T> D>
-    P(P<D>&& other)
-    noexcept : object_(std::exchange(other.object_, nullptr)) {}
+    constexpr P(P<D>&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
 
     /// Holds the new object before the old one is released.
     P& operator=(P other) noexcept {

@@ -18,9 +18,11 @@ struct TimeFields {
     int32_t millisecond = 0;
     int32_t microsecond = 0;  ///< Within the millisecond.
     int32_t weekday = 0;      ///< 0 is Sunday.
-    int64_t standardOffset =
-        0;               ///< Of a local time: how far the zone's standard time is ahead of UTC, in microseconds.
-    int64_t offset = 0;  ///< Of a local time: how far it is itself ahead of UTC, with any daylight saving.
+
+    /// Of a local time, in microseconds ahead of UTC: the zone's standard time, and the time itself with any daylight
+    /// saving.
+    int64_t standardOffset = 0;
+    int64_t offset = 0;
 };
 
 /// The clock, the calendar and the user's time zone, which is looked up on every call. Any thread may use it.

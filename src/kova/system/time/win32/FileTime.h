@@ -5,8 +5,7 @@
 #include <bit>
 #include <cstdint>
 
-// Between a FILETIME, which counts units of 100 nanoseconds since 1601, and the framework's times, which count from
-// 1900.
+// Between a FILETIME, which counts 100 nanoseconds since 1601, and the framework's times, which count from 1900.
 namespace kova::win32 {
 
 /// The start of 1900 as a FILETIME.
