@@ -2,11 +2,13 @@
 #include <kova/text/encoding/Encodings.h>
 #include <kova/text/string/EncodedStrings.h>
 #include <kova/text/string/Messages.h>
+#include <kova/win32/Api.h>
 
 #include <support/GuardedBytes.h>
 #include <support/Test.h>
 
 #include <clocale>
+#include <cwchar>
 #include <functional>
 #include <random>
 
@@ -95,6 +97,23 @@ TEST_CASE("a set or a list without a count gets one on first use") {
     CHECK(String("a;b")->findFirstOf(CharSet(",;", 1)).isNone());
 }
 
+TEST_CASE("a set with a count is only read, so that threads may share it") {
+    const GuardedBytes page(std::string(sizeof(CharSet<char>), 0));
+    const auto* set = new (page.data()) CharSet(",;", 2);
+    DWORD before;
+    REQUIRE(VirtualProtect(page.data(), page.size(), PAGE_READONLY, &before));
+    CHECK(String("a;b")->findFirstOf(*set).charIndex == 1);
+}
+
+TEST_CASE("a copy of a text that ends inside a unit is terminated for a reader of whole units") {
+    const std::wstring units(80, L'a');
+    for (int32_t bytes = 1; bytes < 160; bytes += 2) {
+        const String cut = CWCharString::newInstance(units.data(), bytes);
+        CHECK(cut->getByteLength() == bytes);
+        CHECK(std::wcslen(static_cast<const wchar_t*>(cut->getData())) == (bytes + 1u) / 2);
+    }
+}
+
 TEST_CASE("arguments outside the string are refused") {
     for (const String& s : {String("abc"), makeUTF8String("aéc")}) {
         const char* const nothing = nullptr;
@@ -115,11 +134,11 @@ TEST_CASE("arguments outside the string are refused") {
             [&] { s->findLast("a", 4); },
             [&] { s->replaceRange(1, 3, "x"); },
             [&] { s->replaceRange(1, -2, "x"); },
+            [&] { s->replaceRange(s->find("absent"), 0, "x"); },
             [&] { s->append(nothing); },
             [&] { s->collate(nothing); },
             [&] { s->findFirstOf(CharSet(nothing)); },
             [&] { s->findAny(StringList(&nothing, 1)); },
-            [&] { s->compareTo(nullptr); },
             [&] { makeUTF8String("a", -2); },
         };
         for (const auto& call : calls) {
@@ -177,6 +196,7 @@ TEST_CASE("collation ignores case, and strings sort among other objects") {
 
     CHECK(String("abd")->compareTo(String(L"abc").get()) == 1);
     CHECK(std::abs(String("abc")->compareTo(getUTF8Encoding().get())) == 1);
+    CHECK_THROWS_AS(String("abc")->compareTo(nullptr), std::bad_typeid);
 }
 
 TEST_CASE("the code page does not follow the host's locale") {

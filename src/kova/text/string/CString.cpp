@@ -77,7 +77,6 @@ P<IString> CString::toTerminated() const {
 }
 
 int32_t CString::compareTo(const IBase* other) const {
-    requireNotNull(other, "other", "IComparable::compareTo");
     if (const IString* text = dynamicCast<IString>(other)) return compare(String(text), StringPosition::start, -1);
     return typeid(*this).before(typeid(*other)) ? -1 : 1;
 }

@@ -47,7 +47,7 @@ public:
     /// A new string with this string's characters in UTF-8.
     P<CString> makeUTF8Copy() const;
 
-    /// Compares as `compare` does. Objects that are no strings sort by their types.
+    /// Compares as `compare` does. Objects that are no strings sort by their types; null throws std::bad_typeid.
     int32_t compareTo(const IBase* other) const final;
 
     StringPosition positionOf(int32_t index) const final;
@@ -60,6 +60,7 @@ public:
     CodePoint getCharChecked(int32_t index) const final;
     CodePoint getCharChecked(StringPosition position) const final;
     uint32_t hashCode() const final;
+
     int32_t compare(const wchar_t* text, StringPosition from, int32_t maxCount) const final;
     int32_t compare(const wchar_t* text, int32_t from, int32_t maxCount) const final;
     int32_t compare(const char* text, StringPosition from, int32_t maxCount) const final;
@@ -81,6 +82,7 @@ public:
     int32_t collateIgnoreCase(const wchar_t* text) const final;
     int32_t collateIgnoreCase(const char* text) const final;
     int32_t collateIgnoreCase(const String& text) const final;
+
     bool equals(const wchar_t* text, StringPosition from, int32_t maxCount) const final;
     bool equals(const wchar_t* text, int32_t from, int32_t maxCount) const final;
     bool equals(const char* text, StringPosition from, int32_t maxCount) const final;
@@ -224,6 +226,7 @@ public:
     P<IString> replaceRange(int32_t at, int32_t removeCount, const char* text) const final;
     P<IString> replaceRange(StringPosition at, int32_t removeCount, const String& text) const final;
     P<IString> replaceRange(int32_t at, int32_t removeCount, const String& text) const final;
+
     P<IString> nextToken(StringPosition& position, const wchar_t* delimiter) const final;
     P<IString> nextToken(StringPosition& position, const char* delimiter) const final;
     P<IString> nextToken(StringPosition& position, const String& delimiter) const final;

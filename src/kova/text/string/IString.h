@@ -16,7 +16,8 @@ class ICharEncoding;
 ///
 /// - Operations work on code points, whatever the encodings on either side, and pass over invalid bytes.
 /// - A `wchar_t` argument is UTF-16 and a `char` argument Latin-1. Both end at a 0 unit.
-/// - A place is a position or a character index; the none position and the index -1 mean the end.
+/// - A place is a position or a character index. The none position and the index -1 mean the end, but are outside the
+///   string as the place of a character, the start of a slice or the place of an edit.
 /// - An `IgnoreCase` twin compares the simple lower-case mappings, and is otherwise the same.
 /// - `which`, if given, receives the index of the list item or set member that matched, or -1.
 /// - An edit keeps this string's encoding, or gives UTF-8 if that cannot hold the new text. Latin-1 writes '?'.

@@ -12,19 +12,12 @@ namespace {
 constexpr const char* opening = "StringCursor::StringCursor";
 
 template <class Rules, class Unit>
-StringCursor openUnits(const Unit* units, uint32_t count) {
-    requireArg(units || count == 0, "text", opening);
-    const auto size = static_cast<int64_t>(resolveCount(units, count).size()) * Rules::unitSize;
+StringCursor openUnits(const CharSet<Unit>& units) {
+    requireArg(units.chars || units.count == 0, "text", opening);
+    const auto size = static_cast<int64_t>(resolveCount(units.chars, units.count).size()) * Rules::unitSize;
     requireArg(size <= std::numeric_limits<int32_t>::max(), "count", opening);
-    const int32_t length = Rules::unitSize == Rules::maxCharSize ? count : -1;
-    return {units, static_cast<int32_t>(size), length, Codec(Rules::id)};
-}
-
-template <class Rules, class Unit>
-StringCursor openSet(const CharSet<Unit>& set) {
-    const StringCursor cursor = openUnits<Rules>(set.chars, set.count);
-    set.count = cursor.byteLength() / Rules::unitSize;
-    return cursor;
+    const int32_t length = Rules::unitSize == Rules::maxCharSize ? units.count : -1;
+    return {units.chars, static_cast<int32_t>(size), length, Codec(Rules::id)};
 }
 
 StringCursor openString(const IString& text) {
@@ -40,18 +33,17 @@ StringCursor::StringCursor(const String& text) : StringCursor(text.get()) {}
 
 StringCursor::StringCursor(const IString* text) : StringCursor(openString(*requireNotNull(text, "text", opening))) {}
 
-StringCursor::StringCursor(const wchar_t* text) : StringCursor(openUnits<Utf16>(text, -1)) {}
+StringCursor::StringCursor(const wchar_t* text) : StringCursor(CharSet(text)) {}
 
-StringCursor::StringCursor(const char* latin1Text) : StringCursor(openUnits<Latin1>(latin1Text, -1)) {}
+StringCursor::StringCursor(const char* latin1Text) : StringCursor(CharSet(latin1Text)) {}
 
-StringCursor::StringCursor(const CharSet<wchar_t>& set) : StringCursor(openSet<Utf16>(set)) {}
+StringCursor::StringCursor(const CharSet<wchar_t>& set) : StringCursor(openUnits<Utf16>(set)) {}
 
-StringCursor::StringCursor(const CharSet<char>& set) : StringCursor(openSet<Latin1>(set)) {}
+StringCursor::StringCursor(const CharSet<char>& set) : StringCursor(openUnits<Latin1>(set)) {}
 
-StringCursor::StringCursor(const CharSet<CodePoint>& set) : StringCursor(openSet<Utf32>(set)) {}
+StringCursor::StringCursor(const CharSet<CodePoint>& set) : StringCursor(openUnits<Utf32>(set)) {}
 
-StringCursor::StringCursor(const CodePoint* characters, int32_t count)
-    : StringCursor(openUnits<Utf32>(characters, count)) {}
+StringCursor::StringCursor(const CodePoint* characters, int32_t count) : StringCursor(CharSet(characters, count)) {}
 
 bool StringCursor::read(CodePoint& c) {
     const int32_t next =

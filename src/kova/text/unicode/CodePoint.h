@@ -9,7 +9,6 @@ using CodePoint = uint32_t;
 
 inline constexpr CodePoint MaxCodePoint = 0x10FFFF;
 
-constexpr bool isHighSurrogate(CodePoint c) { return c - 0xD800 < 0x400; }
 constexpr bool isLowSurrogate(CodePoint c) { return c - 0xDC00 < 0x400; }
 constexpr bool isSurrogate(CodePoint c) { return c - 0xD800 < 0x800; }
 

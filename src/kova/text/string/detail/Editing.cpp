@@ -1,3 +1,4 @@
+#include <kova/core/errors/ObjectErrors.h>
 #include <kova/text/string/detail/Editing.h>
 
 #include <algorithm>
@@ -37,6 +38,7 @@ void Splicer::copyUpTo(int32_t offset) {
 }
 
 P<IString> splice(const CString& string, StringPosition at, int32_t removeCount, const StringCursor& text) {
+    requireArg(!at.isNone(), "at", "IString::replaceRange");
     StringCursor cursor = string.cursor(at);
     const StringPosition start = cursor.currentPosition();
     cursor.skip(removeCount == -1 ? cursor.rangeLength() : removeCount);

@@ -2,6 +2,7 @@
 #include <kova/text/string/CString.h>
 #include <kova/text/string/detail/TextBuffer.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace kova::detail {
@@ -17,7 +18,10 @@ int32_t toByteLength(int64_t count, int32_t unitSize) {
 TextBuffer::TextBuffer(int64_t byteLength, P<ICharEncoding> encoding)
     : byteLength_(toByteLength(byteLength)), encoding_(std::move(encoding)) {
     const int32_t size = toByteLength(byteLength + encoding_->getEncodedSize(0));
-    bytes_ = std::make_unique_for_overwrite<uint8_t[]>(size);
+    // After a text that ends inside a unit, a reader of whole units looks for the terminator a little further on.
+    constexpr size_t slack = sizeof(CodePoint) - 1;
+    bytes_ = std::make_unique_for_overwrite<uint8_t[]>(size + slack);
+    std::fill_n(data() + size, slack, 0);
     encoding_->encode(0, data(), size, byteLength_);
 }
 
