@@ -9,7 +9,9 @@
 #include <kova/storage/icons/IIconFactory.h>
 #include <kova/storage/icons/win32/IconURIs.h>
 #include <kova/storage/paths/IPathes.h>
+#include <kova/system/ISystem.h>
 #include <kova/system/time/ITimeManager.h>
+#include <kova/system/win32/CWindowTimer.h>
 #include <kova/text/encoding/Encodings.h>
 #include <kova/text/format/IStringLocalizer.h>
 #include <kova/text/format/Numbers.h>
@@ -37,6 +39,8 @@ void useEveryService() {
     getRandomNumberGenerator();
     getSignalFactory()->createSignal();
     getStringLocalizer()->setString("key", doubleToString(0.5));
+    getSystem()->work();
+    getSystem()->getUserName();
     getThreadManager()->isMainThread();
     getTimeManager()->getNowMs();
 
@@ -65,6 +69,13 @@ extern "C" [[gnu::dllexport]] void useRuntime(int* blocksLeft) {
 extern "C" [[gnu::dllexport]] void useServices(int* blocksLeft) {
     useRuntime(blocksLeft);
     useEveryService();
+}
+
+/// Opens the system's two windows, and one that is never released.
+extern "C" [[gnu::dllexport]] void openWindows(int* blocksLeft) {
+    report = blocksLeft;
+    getSystem();
+    (new win32::CWindowTimer(nullptr, 10))->start();
 }
 
 extern "C" [[gnu::dllexport]] void leakOneOfEach(int* blocksLeft) {

@@ -1,7 +1,9 @@
+#include <kova/system/win32/CMessageWindow.h>
 #include <kova/win32/SystemLibrary.h>
 #include <kova/win32/UniqueHandle.h>
 
 #include <support/Test.h>
+#include <support/Threads.h>
 
 #include <vector>
 
@@ -55,6 +57,20 @@ Losses lossesOverLoads(const char* name) {
     return {blocks, countHandles() - handles, tlsIndexes - countFreeTlsIndexes()};
 }
 
+constexpr auto windowClass = L"kova.win32.CMessageWindow.WindowClass";
+
+std::vector<HWND> findOwnMessageWindows() {
+    std::vector<HWND> windows;
+    const auto add = [](HWND window, LPARAM context) WINAPI -> BOOL {
+        wchar_t name[64] = {};
+        GetClassNameW(window, name, 64);
+        if (std::wstring_view(name) == windowClass) reinterpret_cast<std::vector<HWND>*>(context)->push_back(window);
+        return TRUE;
+    };
+    EnumThreadWindows(GetCurrentThreadId(), add, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
 }  // namespace
 
 TEST_CASE("an unloaded module has given back all that its services took") {
@@ -72,4 +88,24 @@ TEST_CASE("what a module does not give back is noticed") {
     CHECK(leaks.blocks == loads);
     CHECK(leaks.handles == runtime.handles + loads);
     CHECK(leaks.tlsIndexes == runtime.tlsIndexes + loads);
+}
+
+TEST_CASE("no window or window class is left pointing into an unloaded module") {
+    int blocksLeft = 0;
+    win32::ModuleHandle module(LoadLibraryW(L"service_user.dll"));
+    win32::findFunction<void(int*)>(module.get(), "openWindows")(&blocksLeft);
+    const std::vector<HWND> windows = findOwnMessageWindows();
+    CHECK(windows.size() == 3);
+
+    SUBCASE("unloaded by the windows' thread") { module.reset(); }
+    SUBCASE("unloaded by another thread") {
+        Thread([&] { module.reset(); }).join();
+    }
+    REQUIRE_FALSE(GetModuleHandleW(L"service_user.dll"));
+
+    // Each of these would call into the module.
+    for (const HWND window : windows) SendMessageW(window, WM_NULL, 0, 0);
+    for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
+    CHECK(findOwnMessageWindows().empty());
+    CHECK_NOTHROW(win32::CMessageWindow::create());
 }

@@ -16,12 +16,16 @@ std::map<std::wstring, Role::Play>& roles() {
 
 }  // namespace
 
-Role::Role(std::wstring name, Play play) : name_(std::move(name)) { roles()[name_] = play; }
-
-std::wstring Role::commandLine(const std::wstring& argument) const {
+std::wstring thisProgram() {
     wchar_t program[MAX_PATH];
     GetModuleFileNameW(nullptr, program, MAX_PATH);
-    return L"\"" + std::wstring(program) + L"\"" + std::wstring(roleOption) + name_ + L":" + argument;
+    return program;
+}
+
+Role::Role(std::wstring name, Play play) : name_(std::move(name)) { roles()[name_] = play; }
+
+std::wstring Role::commandLine(const std::wstring& argument, const std::wstring& program) const {
+    return L"\"" + program + L"\"" + std::wstring(roleOption) + name_ + L":" + argument;
 }
 
 std::optional<int> Role::playIfAsked() {
@@ -33,12 +37,12 @@ std::optional<int> Role::playIfAsked() {
     return roles().at(line.substr(name, colon - name))(line.substr(colon + 1));
 }
 
-ChildProcess::ChildProcess(const Role& role, const std::wstring& argument) {
+ChildProcess::ChildProcess(const Role& role, const std::wstring& argument, const std::wstring& program) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    if (!CreateProcessW(nullptr, role.commandLine(argument).data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &started)) {
+    if (!CreateProcessW(nullptr, role.commandLine(argument, program).data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &started)) {
         throw std::runtime_error("The child process did not start.");
     }
     const win32::KernelHandle thread(started.hThread);

@@ -2,6 +2,7 @@
 
 #include <kova/core/containers/IArray.h>
 #include <kova/storage/filesystem/IFileInformation.h>
+#include <kova/system/IProcessorInformation.h>
 #include <kova/system/workers/IWorker.h>
 #include <kova/text/uri/IURI.h>
 
@@ -36,6 +37,30 @@ struct OSVersionInfo {
     String name;  ///< As `ISystem::getOSName` gives it.
 };
 
+/// The process's address space and the machine's memory, in bytes.
+struct MemoryStatus {
+    uint64_t totalVirtual = 0;
+    uint64_t availVirtual = 0;
+    uint64_t totalPhys = 0;
+    uint64_t availPhys = 0;
+};
+
+/// The kinds of `ISystem::getSpecialFolder`.
+enum FolderKind : int32_t {
+    FolderDocuments,
+    FolderMusic,
+    FolderVideos,
+    FolderPictures,
+    FolderPersonal,  ///< The documents again.
+    FolderStartup,
+    FolderCommonPictures,
+    FolderCommonVideos,
+    FolderCommonMusic,
+    FolderProfile,
+    FolderNetwork,
+    FolderComputer,
+};
+
 /// The flags of `ISystem::setExecutionState`.
 enum ExecutionState : uint8_t {
     ExecutionContinuous = 2,  ///< The state lasts until the next call with this flag.
@@ -56,10 +81,21 @@ enum ExecutionState : uint8_t {
 /// the loop can be used again.
 class ISystem : public virtual IWorkerManager {
 public:
+    virtual uint32_t getProcessId() const = 0;
+
     /// Such as "Microsoft Windows 7 Ultimate Edition Service Pack 1 (build 7601), 64-bit". Releases after Windows 8.1
     /// have no product name.
     virtual String getOSName() const = 0;
     virtual OSVersionInfo getOSVersion() const = 0;
+
+    /// Fills the record; with zeros if Windows does not answer.
+    virtual void getMemoryStatus(MemoryStatus& status) const = 0;
+
+    /// The number of logical processors.
+    virtual int32_t getProcessorCount() const = 0;
+
+    /// A new description of the processor.
+    virtual P<IProcessorInformation> getProcessorInformation() const = 0;
 
     /// The callbacks that the loop calls, with the system's mutex held, when its queue has run empty and after a work
     /// step that did something. The list belongs to the loop's thread.
@@ -83,8 +119,33 @@ public:
     /// meanwhile.
     virtual P<IEnum> getSubSystems(const String& type) const = 0;
 
+    /// The process's program, not this module; the same object each time. Null if no URI can name its path.
+    virtual P<IURI> getExecutableURI() const = 0;
+
     /// The program that opens a file; null if Windows knows none.
     virtual P<IURI> getAssociatedExecutable(const IURI* uri) const = 0;
+
+    /// Where the shell has no answer, each takes what Explorer noted in the registry, the first finally the roaming
+    /// folder. Null if there is none. Like every folder's URI, the result ends in "/".
+    virtual P<IURI> getLocalAppDataFolder() const = 0;
+    virtual P<IURI> getDesktopFolder() const = 0;
+
+    /// Throws CError if Windows fails.
+    virtual P<IURI> getCurrentFolder() const = 0;
+
+    /// As "DOMAIN\user". Throws CError if Windows fails.
+    virtual String getUserName() const = 0;
+
+    /// The "file" URI of a FolderKind, or its "shellid" URI if it has no path. The documents stand in for a folder that
+    /// is missing and a kind that is unknown; null if they are missing too.
+    virtual P<IURI> getSpecialFolder(int32_t kind) const = 0;
+
+    /// The same as a "shellid" URI. But the common music is as above, and the network and the computer count as
+    /// unknown.
+    virtual P<IURI> getSpecialFolderShellURI(int32_t kind) const = 0;
+
+    /// Throws CError if Windows fails.
+    virtual P<IURI> getWindowsFolder() const = 0;
 
     /// The folder for temporary files; its URI ends with "/".
     virtual P<IURI> getTempFolder() const = 0;
@@ -102,6 +163,9 @@ public:
     /// The same for a new folder, whose parent must exist. `deleteTempFiles` leaves it.
     virtual P<IURI> createTempFolder(const String& prefix, const String& suffix) = 0;
     virtual P<IURI> createUniqueFolder(const IURI* folder, const String& prefix, const String& suffix) = 0;
+
+    /// Carriage return and line feed.
+    virtual String getLineSeparator() const = 0;
 
     /// From here to `createFolder`, the system serves "file" URIs itself, and those of folders need no trailing slash.
     /// Any other URI goes to the file-system manager, whose contracts then hold.
@@ -176,6 +240,12 @@ public:
     virtual void addWorkLoopListener(IWorkLoopListener* listener) = 0;
     virtual void addStrongWorkLoopListener(IWorkLoopListener* listener) = 0;
     virtual bool removeWorkLoopListener(IWorkLoopListener* listener) = 0;
+
+    /// A new IDisplayInformation for each device that shows a part of the desktop.
+    virtual P<IArray> getDisplays() const = 0;
+
+    /// A new INetworkAdapterInformation for each Ethernet or wireless adapter, connected or not; none if Windows fails.
+    virtual P<IArray> getNetworkAdapters() const = 0;
 
     /// The times of a file or folder on a disk; all 0 if it cannot be reached.
     virtual P<IFileTimes> getFileTimes(const IURI* uri) const = 0;

@@ -2,6 +2,9 @@
 #include <kova/storage/filesystem/IFileSystemManager.h>
 #include <kova/storage/filesystem/win32/CFileSystem.h>
 #include <kova/storage/filesystem/win32/information/CFileTimes.h>
+#include <kova/system/win32/CDisplayInformation.h>
+#include <kova/system/win32/CNetworkAdapterInformation.h>
+#include <kova/system/win32/CProcessorInformation.h>
 #include <kova/system/win32/CSystem.h>
 #include <kova/system/win32/Release.h>
 #include <kova/system/win32/detail/CopyToFolder.h>
@@ -10,6 +13,8 @@
 #include <kova/system/win32/detail/Names.h>
 #include <kova/system/win32/detail/ReleaseFacts.h>
 #include <kova/system/win32/detail/ShellItems.h>
+#include <kova/system/win32/detail/SpecialFolders.h>
+#include <kova/system/win32/detail/Surroundings.h>
 #include <kova/text/format/IStringLocalizer.h>
 #include <kova/text/string/Messages.h>
 
@@ -29,6 +34,7 @@ CSystem::CSystem() {
     fileSystem_ = CFileSystem::newInstance();
     loop_.openWindow(this, CWorkerManager::getPeriod());
     std::srand(timeGetTime());
+    executableURI_ = detail::queryExecutableURI();
 }
 
 CSystem::~CSystem() {
@@ -200,6 +206,27 @@ bool CSystem::isShlwapiVersionAtLeast(uint32_t major, uint32_t minor) const {
 bool CSystem::isComctl32VersionAtLeast(uint32_t major, uint32_t minor) const {
     return comctl32Version_.isAtLeast(major, minor);
 }
+
+// The process, its user and its machine
+
+uint32_t CSystem::getProcessId() const { return GetCurrentProcessId(); }
+P<IURI> CSystem::getExecutableURI() const { return executableURI_; }
+String CSystem::getUserName() const { return detail::queryUserName(); }
+String CSystem::getLineSeparator() const { return lineSeparator_; }
+void CSystem::getMemoryStatus(MemoryStatus& status) const { status = detail::queryMemoryStatus(); }
+int32_t CSystem::getProcessorCount() const { return detail::countProcessors(); }
+P<IProcessorInformation> CSystem::getProcessorInformation() const { return CProcessorInformation::newInstance(); }
+P<IArray> CSystem::getDisplays() const { return CDisplayInformation::listAttached(); }
+P<IArray> CSystem::getNetworkAdapters() const { return CNetworkAdapterInformation::list(); }
+
+// Special folders
+
+P<IURI> CSystem::getCurrentFolder() const { return detail::folderPathToURI(detail::queryCurrentPath()); }
+P<IURI> CSystem::getWindowsFolder() const { return detail::folderPathToURI(detail::queryWindowsPath()); }
+P<IURI> CSystem::getLocalAppDataFolder() const { return detail::findLocalAppDataFolder(*this); }
+P<IURI> CSystem::getDesktopFolder() const { return detail::findDesktopFolder(*this); }
+P<IURI> CSystem::getSpecialFolder(int32_t kind) const { return detail::findSpecialFolder(*this, kind); }
+P<IURI> CSystem::getSpecialFolderShellURI(int32_t kind) const { return detail::findSpecialFolderShellURI(*this, kind); }
 
 // Names and paths
 

@@ -43,8 +43,12 @@ public:
     void childChanged(IWorker* child) override;
 
     // ISystem
+    uint32_t getProcessId() const override;
     String getOSName() const override;
     OSVersionInfo getOSVersion() const override;
+    void getMemoryStatus(MemoryStatus& status) const override;
+    int32_t getProcessorCount() const override;
+    P<IProcessorInformation> getProcessorInformation() const override;
     TCallbackList& getLoopCallbacks() override;
     void shellOpen(const IURI* uri) override;
     void addSubSystem(const String& type, IBase* object) override;
@@ -52,13 +56,22 @@ public:
     P<IBase> getSubSystem(const String& type) const override;
     P<IBase> findSubSystem(const String& type) const override;
     P<IEnum> getSubSystems(const String& type) const override;
+    P<IURI> getExecutableURI() const override;
     P<IURI> getAssociatedExecutable(const IURI* uri) const override;
+    P<IURI> getLocalAppDataFolder() const override;
+    P<IURI> getDesktopFolder() const override;
+    P<IURI> getCurrentFolder() const override;
+    String getUserName() const override;
+    P<IURI> getSpecialFolder(int32_t kind) const override;
+    P<IURI> getSpecialFolderShellURI(int32_t kind) const override;
+    P<IURI> getWindowsFolder() const override;
     P<IURI> getTempFolder() const override;
     P<IURI> createTempFile(const String& prefix, const String& suffix) override;
     void deleteTempFiles() override;
     P<IURI> createUniqueFile(const IURI* folder, const String& prefix, const String& suffix) override;
     P<IURI> createTempFolder(const String& prefix, const String& suffix) override;
     P<IURI> createUniqueFolder(const IURI* folder, const String& prefix, const String& suffix) override;
+    String getLineSeparator() const override;
     bool fileExists(const IURI* uri) const override;
     bool folderExists(const IURI* uri) const override;
     uint64_t getFileSize(const IURI* uri) const override;
@@ -89,6 +102,8 @@ public:
     void addWorkLoopListener(IWorkLoopListener* listener) override;
     void addStrongWorkLoopListener(IWorkLoopListener* listener) override;
     bool removeWorkLoopListener(IWorkLoopListener* listener) override;
+    P<IArray> getDisplays() const override;
+    P<IArray> getNetworkAdapters() const override;
     P<IFileTimes> getFileTimes(const IURI* uri) const override;
     String makeValidFileName(const String& name, const String& replacement = null) const override;
     String makeValidPath(const String& path, const String& replacement = null,
@@ -146,6 +161,8 @@ private:
     int32_t exitCode_ = 0;
     detail::ActionQueue actions_{mutex_};
     detail::TempFiles tempFiles_;
+    P<IURI> executableURI_;
+    String lineSeparator_ = L"\r\n";
     TCallbackList loopCallbacks_;
     P<IFileSystem> fileSystem_;  ///< Not the manager's, so "file" URIs wait for none of its calls.
 };

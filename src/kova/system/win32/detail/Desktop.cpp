@@ -23,7 +23,10 @@ void shellOpen(const String& pathOrAddress) {
 }
 
 P<IURI> findOpener(const String& path) {
-    const String program = queryAssociation(ASSOCF_INIT_DEFAULTTOSTAR, ASSOCSTR_EXECUTABLE, path, L"open");
+    const WideText file(path);
+    const wchar_t* extension = PathFindExtensionW(file);
+    const String type = *extension ? makeWCharString(extension) : path;
+    const String program = queryAssociation(ASSOCF_INIT_DEFAULTTOSTAR, ASSOCSTR_EXECUTABLE, type, L"open");
     return program->isEmpty() ? nullptr : windowsPathToURI(program);
 }
 

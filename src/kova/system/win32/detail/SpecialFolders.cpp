@@ -1,0 +1,95 @@
+#include <kova/core/errors/CException.h>
+#include <kova/storage/filesystem/win32/shell/ShellURIs.h>
+#include <kova/storage/paths/IPathes.h>
+#include <kova/storage/valuestores/win32/CRegistryValueStore.h>
+#include <kova/system/win32/detail/SpecialFolders.h>
+
+#include <shlobj.h>
+
+namespace kova::win32::detail {
+
+namespace {
+
+/// A kind that is not known stands for the documents.
+int toCsidl(int32_t kind) {
+    switch (kind) {
+    case FolderMusic: return CSIDL_MYMUSIC;
+    case FolderVideos: return CSIDL_MYVIDEO;
+    case FolderPictures: return CSIDL_MYPICTURES;
+    case FolderStartup: return CSIDL_STARTUP;
+    case FolderCommonPictures: return CSIDL_COMMON_PICTURES;
+    case FolderCommonVideos: return CSIDL_COMMON_VIDEO;
+    case FolderCommonMusic: return CSIDL_COMMON_MUSIC;
+    case FolderProfile: return CSIDL_PROFILE;
+    case FolderNetwork: return CSIDL_NETWORK;
+    case FolderComputer: return CSIDL_DRIVES;
+    default: return CSIDL_PERSONAL;
+    }
+}
+
+/// The null string if the value cannot be read.
+String readRegistryString(HKEY base, const String& subKey, const String& valueName) {
+    try {
+        return CRegistryValueStore(base, subKey, AccessRead).getString(valueName, null, nullptr);
+    } catch (const CException&) {
+        return null;
+    }
+}
+
+/// Where Explorer last saw a folder; null if it has noted no path.
+P<IURI> findNotedFolder(const wchar_t* name) {
+    const String path = readRegistryString(
+        HKEY_CURRENT_USER, LR"(Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders)", name);
+    return path->isEmpty() ? nullptr : folderPathToURI(path);
+}
+
+P<IURI> getFirstFixedDrive() {
+    const DWORD drives = GetLogicalDrives();
+    for (wchar_t root[] = L"C:\\"; root[0] <= L'Z'; ++root[0]) {
+        if (drives >> (root[0] - L'A') & 1 && GetDriveTypeW(root) == DRIVE_FIXED) return windowsPathToURI(root);
+    }
+    return nullptr;
+}
+
+/// Only off NT may every user write to a drive's root.
+P<IURI> findLastResort(const IWin32System& system) { return system.isNT() ? nullptr : getFirstFixedDrive(); }
+
+P<IURI> csidlToShellURI(int csidl) {
+    TaskMemory<ITEMIDLIST> list;
+    if (SHGetSpecialFolderLocation(nullptr, csidl, list.put()) != S_OK) return nullptr;
+    return itemIDListToShellURI(CItemIDList(list.get(), true), true);
+}
+
+}  // namespace
+
+P<IURI> folderPathToURI(const String& path) {
+    return windowsPathToURI(path->endsWith(L"\\") || path->endsWith(L"/") ? path : path + L"\\");
+}
+
+P<IURI> findLocalAppDataFolder(const IWin32System& system) {
+    P<IURI> folder = system.getSpecialFolderPath(CSIDL_LOCAL_APPDATA);
+    if (!folder) folder = findNotedFolder(L"Local AppData");
+    if (!folder) folder = findNotedFolder(L"AppData");
+    return folder ? folder : findLastResort(system);
+}
+
+P<IURI> findDesktopFolder(const IWin32System& system) {
+    const P<IURI> folder = system.getSpecialFolderPath(CSIDL_DESKTOPDIRECTORY);
+    return folder ? folder : findNotedFolder(L"Desktop");
+}
+
+P<IURI> findSpecialFolder(const IWin32System& system, int32_t kind) {
+    const int csidl = toCsidl(kind);
+    P<IURI> folder = system.getSpecialFolderPath(csidl);
+    if (!folder && csidl != CSIDL_PERSONAL) folder = system.getSpecialFolderPath(CSIDL_PERSONAL);
+    if (!folder) folder = findNotedFolder(L"Personal");
+    return folder ? folder : findLastResort(system);
+}
+
+P<IURI> findSpecialFolderShellURI(const IWin32System& system, int32_t kind) {
+    const int csidl = kind == FolderNetwork || kind == FolderComputer ? CSIDL_PERSONAL : toCsidl(kind);
+    const P<IURI> folder = kind == FolderCommonMusic ? system.getSpecialFolderPath(csidl) : csidlToShellURI(csidl);
+    return folder || csidl == CSIDL_PERSONAL ? folder : csidlToShellURI(CSIDL_PERSONAL);
+}
+
+}  // namespace kova::win32::detail
