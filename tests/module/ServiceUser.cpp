@@ -5,6 +5,7 @@
 #include <kova/core/threading/IMutex.h>
 #include <kova/core/threading/ISignal.h>
 #include <kova/core/threading/IThread.h>
+#include <kova/storage/filesystem/IFileSystemManager.h>
 #include <kova/storage/filetypes/IFileTypesManager.h>
 #include <kova/storage/icons/IIconFactory.h>
 #include <kova/storage/icons/win32/IconURIs.h>
@@ -33,6 +34,7 @@ void useEveryService() {
     getLatin1Encoding();
     getUTF8Encoding();
     getUTF32Encoding();
+    getFileSystemManager()->folderExists(windowsPathToURI(L"C:\\").get());
     getFileTypesManager()->getFileTypeOfFile(windowsPathToURI(L"C:\\").get());
     getIconFactory()->loadIcon(win32::makeSystemIconURI(0).get());
     getPathes();

@@ -21,12 +21,19 @@ std::wstring asFolder(std::wstring_view name) {
     return std::wstring(name) + (name.empty() || name.ends_with(L'\\') ? L"" : L"\\");
 }
 
+std::wstring createUniqueFolder() {
+    const std::wstring name = uniqueName(L"scratch");
+    require(CreateDirectoryW(name.c_str(), nullptr), "creating a scratch folder");
+    return name;
+}
+
 }  // namespace
 
-ScratchFolder::ScratchFolder() {
+ScratchFolder::ScratchFolder() : ScratchFolder(createUniqueFolder()) {}
+
+ScratchFolder::ScratchFolder(const std::wstring& name) {
     wchar_t fullPath[MAX_PATH];
-    require(GetFullPathNameW(uniqueName(L"scratch").c_str(), MAX_PATH, fullPath, nullptr), "naming a scratch folder");
-    require(CreateDirectoryW(fullPath, nullptr), "creating a scratch folder");
+    require(GetFullPathNameW(name.c_str(), MAX_PATH, fullPath, nullptr), "naming a scratch folder");
     root_ = asFolder(fullPath);
 }
 

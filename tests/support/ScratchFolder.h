@@ -14,6 +14,10 @@ namespace kova::test {
 class ScratchFolder {
 public:
     ScratchFolder();
+
+    /// Takes over one that the test's runner has prepared.
+    explicit ScratchFolder(const std::wstring& name);
+
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
     ~ScratchFolder();

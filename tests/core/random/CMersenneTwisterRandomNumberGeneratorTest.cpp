@@ -2,6 +2,7 @@
 #include <kova/system/time/ITimeManager.h>
 
 #include <support/Test.h>
+#include <support/Threads.h>
 
 using namespace kova;
 
@@ -24,4 +25,18 @@ TEST_CASE("a new generator is seeded with the time in milliseconds") {
     bool isFound = false;
     for (int64_t now = before; now <= after; ++now) isFound |= std::mt19937(static_cast<uint32_t>(now))() == first;
     CHECK(isFound);
+}
+
+TEST_CASE("threads that share a generator draw each of its numbers once") {
+    constexpr int threads = 4, draws = 50'000;
+    CMersenneTwisterRandomNumberGenerator generator;
+    generator.seed(1);
+    std::atomic<uint32_t> sum = 0;
+    test::runTogether(threads, [&](int) {
+        for (int drawn = 0; drawn < draws; ++drawn) sum += generator.nextInt32();
+    });
+
+    std::mt19937 reference(1);
+    for (int drawn = 0; drawn < threads * draws; ++drawn) sum -= reference();
+    CHECK(sum == 0);
 }

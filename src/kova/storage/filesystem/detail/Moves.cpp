@@ -41,33 +41,24 @@ private:
     bool stopped_ = false;
 };
 
-CFileError fileNotMoved(const IURI* source, const IURI* destination) {
-    return CFileError(describeTransfer("kova.CFileSystemManager.MoveFileFailed",
-                                       "Error moving file '%SRC%' to '%DEST%'.", source, destination));
-}
+struct Failure {
+    CFileError operator()(const IURI* source, const IURI* destination) const {
+        return CFileError(describeTransfer(key, defaultText, source, destination));
+    }
 
-CFileError sourceNotDeleted(const IURI* source, const IURI* destination) {
-    return CFileError(describeTransfer("kova.CFileSystemManager.MoveFileFailed.DeleteSource",
-                                       "Error moving file '%SRC%' to '%DEST%'. Could not delete the source.", source,
-                                       destination));
-}
+    const char* key;
+    const char* defaultText;
+};
 
-CFileError folderNotMoved(const IURI* source, const IURI* destination) {
-    return CFileError(describeTransfer("kova.CFileSystemManager.MoveFolderFailed",
-                                       "Error moving folder '%SRC%' to '%DEST%'.", source, destination));
-}
-
-CFileError folderInTheWay(const IURI* source, const IURI* destination) {
-    return CFileError(describeTransfer("kova.CFileSystemManager.MoveFolderFailed.FolderExists",
-                                       "Error moving folder '%SRC%' to '%DEST%'. The folder already exists.", source,
-                                       destination));
-}
-
-CFileError folderNotCreated(const IURI* source, const IURI* destination) {
-    return CFileError(describeTransfer("kova.CFileSystemManager.MoveFolderFailed.CreateFolder",
-                                       "Error moving folder '%SRC%' to '%DEST%'. Could not create the folder.", source,
-                                       destination));
-}
+constexpr Failure fileNotMoved = {"kova.CFileSystemManager.MoveFileFailed", "Error moving file '%SRC%' to '%DEST%'."};
+constexpr Failure sourceNotDeleted = {"kova.CFileSystemManager.MoveFileFailed.DeleteSource",
+                                      "Error moving file '%SRC%' to '%DEST%'. Could not delete the source."};
+constexpr Failure folderNotMoved = {"kova.CFileSystemManager.MoveFolderFailed",
+                                    "Error moving folder '%SRC%' to '%DEST%'."};
+constexpr Failure folderInTheWay = {"kova.CFileSystemManager.MoveFolderFailed.FolderExists",
+                                    "Error moving folder '%SRC%' to '%DEST%'. The folder already exists."};
+constexpr Failure folderNotCreated = {"kova.CFileSystemManager.MoveFolderFailed.CreateFolder",
+                                      "Error moving folder '%SRC%' to '%DEST%'. Could not create the folder."};
 
 /// One move, of a file or of a folder. If it ends early, what it overwrote on a disk comes back.
 class Move {

@@ -42,7 +42,7 @@ public:
 private:
     static WideText requirePath(const IURI* uri) {
         const String path = uriToWindowsPath(uri);
-        if (path->isNull()) throw CInvalidArgError();
+        if (path->isEmpty()) throw CInvalidArgError();
         return WideText(path);
     }
 
@@ -56,7 +56,8 @@ private:
 
 bool folderExists(const IURI* uri) {
     const String path = uriToWindowsPath(uri);
-    if (path->isNull()) return false;
+    // The empty path would become the root of the current drive.
+    if (path->isEmpty()) return false;
     const DWORD attributes = GetFileAttributesW(folderItself(WideText(path).view()).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
