@@ -1,5 +1,7 @@
 #include <kova/core/errors/ObjectErrors.h>
 #include <kova/core/threading/CSignal.h>
+#include <kova/storage/streams/CopyLoops.h>
+#include <kova/storage/streams/StringStreams.h>
 #include <kova/win32/Api.h>
 
 #include <support/CQueueStream.h>
@@ -34,6 +36,17 @@ struct SlowSource : CQueueStream {
     }
 
     bool isReady = false;
+};
+
+struct Listener : CObject, virtual IFileCopyListener {
+    bool onCopyProgress(uint64_t done, uint64_t total) override {
+        reports.push_back(std::to_string(done) + "/" + std::to_string(total));
+        return done <= limit;
+    }
+    bool onFileCopyProgress(const String&, uint64_t, uint64_t) override { return false; }
+
+    Chunks reports;
+    uint64_t limit = UINT64_MAX;
 };
 
 }  // namespace
@@ -72,5 +85,35 @@ TEST_CASE("a source that has nothing yet is asked again") {
         target.copyFrom(&source);
         CHECK(GetTickCount() - start >= 50);
         CHECK(target.chunks == Chunks{"abc"});
+    }
+}
+
+TEST_CASE("copyStream reports each chunk before it writes it, and stops where the listener says") {
+    CStringInStream source("abcdefg");
+    Target target;
+    Listener listener;
+
+    SUBCASE("to the end") {
+        CHECK(copyStream(&source, &target, &listener, 3));
+        CHECK(listener.reports == Chunks{"3/7", "6/7", "7/7"});
+        CHECK(target.chunks == Chunks{"abc", "def", "g"});
+
+        CHECK(copyStream(&source, &target, &listener, 3));
+        CHECK(listener.reports.size() == 3);
+    }
+    SUBCASE("stopped") {
+        listener.limit = 3;
+        CHECK(!copyStream(&source, &target, &listener, 3));
+        CHECK(target.chunks == Chunks{"abc"});
+    }
+}
+
+TEST_CASE("copyStream writes no empty chunk, and takes 64 KiB for a size below 1") {
+    for (const int32_t size : {0, -1}) {
+        SlowSource source(std::string(65'537, 'x'));
+        Target target;
+        CHECK(copyStream(&source, &target, nullptr, size));
+        REQUIRE(target.chunks.size() == 2);
+        CHECK(target.chunks[1] == "x");
     }
 }
