@@ -10,12 +10,15 @@
 #include <kova/storage/icons/IIconFactory.h>
 #include <kova/storage/icons/win32/IconURIs.h>
 #include <kova/storage/paths/IPathes.h>
+#include <kova/storage/streams/IStreamManager.h>
+#include <kova/storage/valuestores/IValueStoreManager.h>
 #include <kova/system/ISystem.h>
 #include <kova/system/time/ITimeManager.h>
 #include <kova/system/win32/CWindowTimer.h>
 #include <kova/text/encoding/Encodings.h>
 #include <kova/text/format/IStringLocalizer.h>
 #include <kova/text/format/Numbers.h>
+#include <kova/text/uri/CURI.h>
 #include <kova/win32/Api.h>
 
 #include <support/CountedHeap.h>
@@ -40,11 +43,14 @@ void useEveryService() {
     getPathes();
     getRandomNumberGenerator();
     getSignalFactory()->createSignal();
+    getStreamManager()->openOutStream(CURI::create("stream.tmp").get(), ShareNone, CreateAlways, true);
     getStringLocalizer()->setString("key", doubleToString(0.5));
     getSystem()->work();
     getSystem()->getUserName();
     getThreadManager()->isMainThread();
     getTimeManager()->getNowMs();
+    getValueStoreManager()->createValueStore(CURI::create("registry:HKEY_CURRENT_USER/Software").get());
+    getValueStoreManager()->createValueStore(CURI::create("file:///C:/missing/settings.xml").get());
 
     // This leaves a buffer in the thread-local storage of a thread that outlives the module.
     CError(L"wide").what();

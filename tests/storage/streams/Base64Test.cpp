@@ -67,6 +67,10 @@ TEST_CASE("the text is that of RFC 4648, without padding") {
     for (auto [bytes, text] : cases) {
         CHECK(encoded(bytes) == text);
         CHECK(decoded(text) == bytes);
+
+        const GuardedBytes room(std::string(text.size() + 1, '?'));
+        encodeBase64(bytes.data(), bytes.size(), reinterpret_cast<char*>(room.data()));
+        CHECK(reinterpret_cast<char*>(room.data()) == text);
     }
     for (size_t count = 0; count < 100; ++count) REQUIRE(decoded(encoded(randomBytes(count))) == randomBytes(count));
     CHECK_THROWS_AS(encodeBase64("", -1), CInvalidArgError);
@@ -76,8 +80,12 @@ TEST_CASE("decoding ends at padding or a zero byte, and refuses no character") {
     const struct {
         std::string_view text, bytes;
     } cases[] = {
-        {"Zg==", "f"},        {"Zm8=", "fo"},        {"Zg==Zm8=", "f"},
-        {"Zm9v\0Zm9v"sv, "foo"}, {"Z", ""},          {"Zm9vY", "foo"},
+        {"Zg==", "f"},
+        {"Zm8=", "fo"},
+        {"Zg==Zm8=", "f"},
+        {"Zm9v\0Zm9v"sv, "foo"},
+        {"Z", ""},
+        {"Zm9vY", "foo"},
         {"A A\xFF", "\x08\x00\x80"sv},
     };
     for (auto [text, bytes] : cases) CHECK(decoded(text) == bytes);

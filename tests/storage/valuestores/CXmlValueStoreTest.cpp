@@ -59,7 +59,8 @@ TEST_CASE_FIXTURE(Settings, "the file has its format byte for byte, and is made 
     store->setBool("flag", true);
     store->getSubStore("Window Size", AccessWrite)->setInt("w", 800);
     store->setString("a", "x");
-    CHECK(file() == bom + "<valuestore a=\"x\" n=\"5\" flag=\"true\">\n\t<Window__32__Size w=\"800\" />\n</valuestore>\n");
+    CHECK(file() ==
+          bom + "<valuestore a=\"x\" n=\"5\" flag=\"true\">\n\t<Window__32__Size w=\"800\" />\n</valuestore>\n");
 
     const P<IValueStore> deep = store->getSubStore("-1", readWrite)->getSubStore(L"ä", readWrite);
     store->deleteSubStore("Window Size");
@@ -167,7 +168,8 @@ TEST_CASE_FIXTURE(Settings, "a parse error names the file and the line") {
 }
 
 TEST_CASE_FIXTURE(Settings, "a damaged file is refused or loads, and is left as it was") {
-    const std::string sound = bom + "<?xml version=\"1.0\"?><s a='&#x20AC;日本' b=\"&amp;\"><!--c--><t u=v>w</t><![CDATA[x]]></s>";
+    const std::string sound =
+        bom + "<?xml version=\"1.0\"?><s a='&#x20AC;日本' b=\"&amp;\"><!--c--><t u=v>w</t><![CDATA[x]]></s>";
     std::vector<std::string> damaged;
     for (size_t length = 0; length < sound.size(); ++length) damaged.push_back(sound.substr(0, length));
     Mutations mutations;
@@ -194,7 +196,8 @@ TEST_CASE_FIXTURE(Settings, "no nesting overflows the stack, whatever seems to c
         INFO(std::string(level));
         CHECK_THROWS_AS(openWith(repeated(level, 30'000)), CParseError);
     }
-    CHECK(openWith("<s>" + repeated("<a/><a></a><!--<a>--><![CDATA[<a>]]><a b='<a>' />", 600) + "</s>")->hasSubStore("a"));
+    CHECK(openWith("<s>" + repeated("<a/><a></a><!--<a>--><![CDATA[<a>]]><a b='<a>' />", 600) + "</s>")
+              ->hasSubStore("a"));
 }
 
 TEST_CASE_FIXTURE(Settings, "a sub-store is made only as deep as it can be read back") {
@@ -226,7 +229,9 @@ TEST_CASE_FIXTURE(Settings, "only a file that is not found is an empty store") {
     SUBCASE("its folder is yet to be made") {
         uri = folder.uri(L"later\\settings.xml");
         const P<IValueStore> store = open();
-        CHECK(descriptionOf<CFileNotFoundError>([&] { store->setInt("n", 1); }).ends_with("settings.xml' was not found."));
+        CHECK(descriptionOf<CFileNotFoundError>([&] {
+                  store->setInt("n", 1);
+              }).ends_with("settings.xml' was not found."));
         folder.makeFolder(L"later");
         store->save();
         CHECK(open()->getInt("n") == 1);
@@ -262,8 +267,9 @@ TEST_CASE_FIXTURE(Settings, "sub-stores share their element and outlive the top 
     a->getSubStore("b", readWrite)->getSubStore("c", readWrite);
     for (const P<IValueStore>& gone : {b, c}) {
         const std::function<void()> operations[] = {
-            [&] { gone->getString("n"); },    [&] { gone->setInt("n", 1); },   [&] { gone->getSubStore("c"); },
-            [&] { gone->getValueNames(); },   [&] { gone->getSubStoreNames(); }, [&] { gone->deleteValue("n"); },
+            [&] { gone->getString("n"); },      [&] { gone->setInt("n", 1); },
+            [&] { gone->getSubStore("c"); },    [&] { gone->getValueNames(); },
+            [&] { gone->getSubStoreNames(); },  [&] { gone->deleteValue("n"); },
             [&] { gone->deleteSubStore("c"); }, [&] { gone->save(); },
         };
         for (const auto& operation : operations) CHECK_THROWS_AS(operation(), CInvalidObjectStateError);

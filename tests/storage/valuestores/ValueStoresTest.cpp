@@ -125,9 +125,8 @@ TEST_CASE_TEMPLATE("a store without the right to write refuses every change", Pl
 
     for (const P<IValueStore>& store : {open(place, AccessRead), writer->getSubStore("sub", AccessRead)}) {
         const std::function<void()> changes[] = {
-            [&] { store->setString("n", "2"); }, [&] { store->setInt("n", 2); },
-            [&] { store->setInt64("n", 2); },    [&] { store->setBool("n", false); },
-            [&] { store->setDouble("n", 2); },   [&] { store->deleteValue("n"); },
+            [&] { store->setString("n", "2"); },   [&] { store->setInt("n", 2); },    [&] { store->setInt64("n", 2); },
+            [&] { store->setBool("n", false); },   [&] { store->setDouble("n", 2); }, [&] { store->deleteValue("n"); },
             [&] { store->deleteSubStore("sub"); },
         };
         for (const auto& change : changes) {

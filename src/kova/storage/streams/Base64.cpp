@@ -1,6 +1,7 @@
 #include <kova/core/errors/ObjectErrors.h>
 #include <kova/storage/streams/Base64.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -25,26 +26,38 @@ constexpr auto characterValues = [] {
     return values;
 }();
 
+/// Encodes three bytes. It reads four, which takes half the time.
 void encodeGroup(const uint8_t* bytes, char* text) {
-    const uint32_t bits = bytes[0] << 16 | bytes[1] << 8 | bytes[2];
-    std::memcpy(text, &characterPairs[bits >> 12], 2);
-    std::memcpy(text + 2, &characterPairs[bits & 0xFFF], 2);
+    uint32_t bits;
+    std::memcpy(&bits, bytes, sizeof bits);
+    bits = __builtin_bswap32(bits);
+    std::memcpy(text, &characterPairs[bits >> 20], 2);
+    std::memcpy(text + 2, &characterPairs[bits >> 8 & 0xFFF], 2);
 }
 
 }  // namespace
 
-std::string encodeBase64(const void* bytes, int32_t count) {
+size_t getBase64Length(int32_t count) {
+    requireArg(count >= 0, "count", "encodeBase64");
+    return (uint64_t{8} * count + 5) / 6;
+}
+
+void encodeBase64(const void* bytes, int32_t count, char* text) {
     requireBytes(bytes, count, "encodeBase64");
-    std::string text((uint64_t{8} * count + 5) / 6, '\0');
-    auto* in = static_cast<const uint8_t*>(bytes);
-    char* out = text.data();
-    for (; count >= 3; count -= 3, in += 3, out += 4) encodeGroup(in, out);
-    if (count > 0) {
-        const uint8_t padded[3] = {in[0], count > 1 ? in[1] : uint8_t{0}, 0};
-        char group[4];
-        encodeGroup(padded, group);
-        std::memcpy(out, group, count + 1);
-    }
+    requireNotNull(text, "text", "encodeBase64");
+    auto* next = static_cast<const uint8_t*>(bytes);
+    for (; count > 3; count -= 3, next += 3, text += 4) encodeGroup(next, text);
+
+    uint8_t last[4] = {};
+    char group[4];
+    std::copy_n(next, count, last);
+    encodeGroup(last, group);
+    *std::copy_n(group, getBase64Length(count), text) = '\0';
+}
+
+std::string encodeBase64(const void* bytes, int32_t count) {
+    std::string text(getBase64Length(count), '\0');
+    encodeBase64(bytes, count, text.data());
     return text;
 }
 

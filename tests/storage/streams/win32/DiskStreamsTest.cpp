@@ -53,7 +53,8 @@ TEST_CASE("the creation mode decides what becomes of an existing and of a missin
 TEST_CASE_FIXTURE(DigitsFile, "the share mode decides what others may do") {
     const auto othersMay = [&](DWORD rights) {
         constexpr DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-        return bool(FileHandle(CreateFileW(folder.path(L"digits").c_str(), rights, shareAll, nullptr, OPEN_EXISTING, 0, nullptr)));
+        return bool(FileHandle(
+            CreateFileW(folder.path(L"digits").c_str(), rights, shareAll, nullptr, OPEN_EXISTING, 0, nullptr)));
     };
     for (const ShareMode share : {ShareNone, ShareRead, ShareReadWrite}) {
         CAPTURE(share);

@@ -83,8 +83,12 @@ TEST_CASE_FIXTURE(Value, "a text is a REG_SZ of at least one unit, with or witho
         DWORD type;
         std::string bytes, expected;
     } cases[] = {
-        {REG_SZ, "a\0b\0"s, "ab"},    {REG_SZ, "a\0b\0c"s, "ab"},           {REG_SZ, "\0\0"s, ""},
-        {REG_SZ, "a", "default"},     {REG_SZ, "", "default"},              {REG_EXPAND_SZ, "a\0\0\0"s, "default"},
+        {REG_SZ, "a\0b\0"s, "ab"},
+        {REG_SZ, "a\0b\0c"s, "ab"},
+        {REG_SZ, "\0\0"s, ""},
+        {REG_SZ, "a", "default"},
+        {REG_SZ, "", "default"},
+        {REG_EXPAND_SZ, "a\0\0\0"s, "default"},
         {REG_BINARY, "a\0\0\0"s, "default"},
     };
     for (const auto& [type, bytes, expected] : cases) {

@@ -98,8 +98,12 @@ void killWhenAtWork(const Role& role, const IURI& uri, DWORD delayMs) {
 
 TEST_CASE_FIXTURE(OldFile, "a failure at any step throws, and leaves the old content and nothing else") {
     FileHandle reader;
-    SUBCASE("half way through the write") { disk.halfWritten = [] { throw CError("The disk is full."); }; }
-    SUBCASE("in the flush") { disk.flushing = [] { throw CError("The disk is gone."); }; }
+    SUBCASE("half way through the write") {
+        disk.halfWritten = [] { throw CError("The disk is full."); };
+    }
+    SUBCASE("in the flush") {
+        disk.flushing = [] { throw CError("The disk is gone."); };
+    }
     SUBCASE("when the new file is to take the old one's place") {
         disk.flushing = [&] {
             reader.reset(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
@@ -148,7 +152,8 @@ TEST_CASE_FIXTURE(OldFile, "in a folder that forbids new files, the file itself 
 TEST_CASE_FIXTURE(OldFile, "the new file has the permissions of the old one, and stays hidden") {
     const std::wstring inherited = permissionsOf(path);
     LocalMemory<void> descriptor;
-    REQUIRE(ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;FA;;;WD)", SDDL_REVISION_1, descriptor.put(), nullptr));
+    REQUIRE(ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;FA;;;WD)", SDDL_REVISION_1, descriptor.put(),
+                                                                 nullptr));
     REQUIRE(SetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, descriptor.get()));
     REQUIRE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_HIDDEN));
     const std::wstring own = permissionsOf(path);
