@@ -31,6 +31,12 @@ using namespace kova;
 
 namespace {
 
+class CVolumeListener : public TObject<CVolumeListener>, public virtual IFileSystemVolumeListener {
+public:
+    void onVolumeArrived(IFileSystem*, const IURI*) override {}
+    void onVolumeRemoved(IFileSystem*, const IURI*) override {}
+};
+
 /// Every service belongs here, with enough work to make it take what it must give back.
 void useEveryService() {
     getCodePageEncoding();
@@ -51,6 +57,9 @@ void useEveryService() {
     getTimeManager()->getNowMs();
     getValueStoreManager()->createValueStore(CURI::create("registry:HKEY_CURRENT_USER/Software").get());
     getValueStoreManager()->createValueStore(CURI::create("file:///C:/missing/settings.xml").get());
+
+    // This opens the file system's window.
+    getFileSystemManager()->addVolumeListenerStrong(CVolumeListener::newInstance().get());
 
     // This leaves a buffer in the thread-local storage of a thread that outlives the module.
     CError(L"wide").what();

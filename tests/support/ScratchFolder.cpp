@@ -1,8 +1,7 @@
-#include <kova/storage/paths/IPathes.h>
 #include <kova/win32/UniqueHandle.h>
 
 #include <support/ScratchFolder.h>
-#include <support/Test.h>
+#include <support/URIs.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -41,7 +40,7 @@ ScratchFolder::~ScratchFolder() { remove({}); }
 
 std::wstring ScratchFolder::path(std::wstring_view name) const { return root_ + std::wstring(name); }
 
-P<IURI> ScratchFolder::uri(std::wstring_view name) const { return windowsPathToURI(makeWCharString(path(name))); }
+P<IURI> ScratchFolder::uri(std::wstring_view name) const { return uriOf(path(name)); }
 
 void ScratchFolder::makeFolder(std::wstring_view name) const {
     const std::wstring folder = asFolder(name);

@@ -19,8 +19,6 @@ std::wstring units(const String& text) { return std::wstring(win32::WideText(tex
 
 std::wstring pathOf(const IURI& uri) { return units(uriToWindowsPath(&uri)); }
 
-P<IURI> uriOf(const std::wstring& path) { return windowsPathToURI(makeWCharString(path)); }
-
 std::wstring padded(std::wstring start, size_t length) { return start.append(length - start.size(), L'x'); }
 
 std::wstring expanded(const std::wstring& text) {

@@ -1,8 +1,7 @@
-#include <kova/storage/filesystem/IFileSystemManager.h>
 #include <kova/storage/filesystem/win32/information/CFileInformation.h>
-#include <kova/storage/filesystem/win32/information/CFileTimes.h>
 #include <kova/storage/filesystem/win32/information/detail/VersionResource.h>
 #include <kova/storage/paths/IPathes.h>
+#include <kova/system/ISystem.h>
 
 namespace kova::win32 {
 
@@ -17,8 +16,8 @@ CFileInformation::CFileInformation(const IURI* uri) {
     fileDescription_ = detail::findVersionText(resource, L"FileDescription");
     internalName_ = detail::findVersionText(resource, L"InternalName");
     version_ = detail::findVersion(resource);
-    fileSize_ = getFileSystemManager()->getFileSize(uri);
-    fileTimes_ = CFileTimes::newInstance(uri);
+    fileSize_ = getSystem()->getFileSize(uri);
+    fileTimes_ = getSystem()->getFileTimes(uri);
 }
 
 P<IFileInformation> createFileInformation(const IURI* uri) { return CFileInformation::newInstance(uri); }
