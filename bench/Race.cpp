@@ -1,6 +1,6 @@
-#include <kova/win32/Api.h>
-
 #include "Race.h"
+
+#include <kova/win32/Api.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -36,7 +36,9 @@ struct Timing {
 };
 
 void printTime(const char* label, double seconds) {
-    const auto [scale, unit] = seconds < 1e-6 ? std::pair(1e9, "ns") : seconds < 1e-3 ? std::pair(1e6, "us") : std::pair(1e3, "ms");
+    const auto [scale, unit] = seconds < 1e-6   ? std::pair(1e9, "ns")
+                               : seconds < 1e-3 ? std::pair(1e6, "us")
+                                                : std::pair(1e3, "ms");
     std::printf("%s %7.2f %s   ", label, seconds * scale, unit);
 }
 

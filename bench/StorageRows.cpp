@@ -66,7 +66,8 @@ void read() {
         return total;
     };
     const auto baseline = [&] {
-        const FileHandle file(CreateFileW(WideText(path), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        const FileHandle file(
+            CreateFileW(WideText(path), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
         DWORD total = 0;
         for (DWORD count; ReadFile(file.get(), buffer.data(), chunk, &count, nullptr) && count > 0;) total += count;
         return total;
@@ -79,7 +80,8 @@ void list() {
     const String folder = pathOf(L"many\\");
     const P<IURI> uri = windowsPathToURI(folder);
     CreateDirectoryW(WideText(folder), nullptr);
-    for (int i = 0; i < 5'000; ++i) writeFile(folder + (L"document " + std::to_wstring(i) + L".txt").c_str(), {1, 2, 3});
+    for (int i = 0; i < 5'000; ++i)
+        writeFile(folder + (L"document " + std::to_wstring(i) + L".txt").c_str(), {1, 2, 3});
 
     const auto ours = [&] {
         uint64_t total = 0;

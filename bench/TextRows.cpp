@@ -18,7 +18,7 @@ namespace {
 
 /// 1 MiB of UTF-8 prose, in which every tenth word is German, Russian or Japanese.
 std::string makeProse() {
-    const char* const english[] = {"The",   "and",   "of",      "settings", "folder", "were", "kept",   "in",
+    const char* const english[] = {"The",   "and",    "of",      "settings", "folder", "were", "kept",    "in",
                                    "every", "window", "between", "a",        "River,", "it",   "stream.", "then"};
     const char* const others[] = {"Größe", "Übung", "schön", "Привет", "файл", "Москва", "日本語", "ファイル", "設定"};
     std::mt19937 dice;

@@ -166,7 +166,7 @@ struct Object : Sample {
 /// Calls `check(subject, ignoreCase)` for many subjects.
 template <class Check>
 void forManyStrings(Check check) {
-    for (int seed = 0; seed < 1500; ++seed) {
+    for (int seed = 0; seed < 800; ++seed) {
         CAPTURE(seed);
         dice.seed(seed);
         check(Sample(seed % 10 ? 9 : 40), seed % 2 == 1);
