@@ -90,11 +90,22 @@ TEST_CASE_FIXTURE(Settings, "of a foreign file the first element is kept, and no
 
 TEST_CASE_FIXTURE(Settings, "a file is read as UTF-8, with or without a mark or a declaration") {
     for (const std::string& start : {""s, bom, "<?xml version='1.0'?>"s, "<?xml encoding='ISO-8859-1'?>"s}) {
-        const P<IValueStore> store = openWith(start + "<s a='&#x20AC;ä' b='x\xE4' c='y'/>");
-        CHECK(utf8(store->getString("a")) == "€ä");
-        CHECK(store->getString("b") == "x");
-        CHECK(store->getString("c") == "y");
+        CHECK(utf8(openWith(start + "<s a='&#x20AC;ä'/>")->getString("a")) == "€ä");
     }
+}
+
+TEST_CASE_FIXTURE(Settings, "a file that is declared to be Latin-1 keeps its characters when it is saved") {
+    for (const std::string encoding : {"iso-8859-1", "Latin1"}) {
+        openWith("<?xml version='1.0' encoding='" + encoding + "'?><s \xE4='&#x20AC;\xDF'/>")->setInt("n", 1);
+        CHECK(file() == bom + "<s ä=\"€ß\" n=\"1\" />\n");
+    }
+}
+
+TEST_CASE("a store with an empty URI has no file") {
+    const P<IValueStore> store = CXmlValueStore::newInstance(CURI::create("").get(), readWrite);
+    store->setInt("n", 1);
+    store->reload();
+    CHECK(store->getInt("n") == 1);
 }
 
 TEST_CASE_FIXTURE(Settings, "a text is read as whichever type is asked for") {
@@ -159,6 +170,9 @@ TEST_CASE_FIXTURE(Settings, "a parse error names the file and the line") {
         {"<?xml version='1.0'?>\n(s a='1'/>", "?"},
         {"<1 a='1'/>", "?"},
         {"\xFF\xFE<\0s\0/\0>\0"s, "?"},
+        {"<s a='ä'\nb='x\xE4'\nc='y'/>", "2"},
+        {"<?xml version='1.0' encoding='windows-1251'?>\n<s a='\xEC\xE8\xF0'/>", "2"},
+        {bom + "<?xml version='1.0' encoding='ISO-8859-1'?><s a='\xE4'/>", "1"},
         {repeated("<a>\n", 513) + repeated("</a>", 513), "513"},
     };
     for (const auto& [content, line] : cases) {

@@ -27,7 +27,8 @@ class XmlFile;
 class CXmlValueStore : public TObject<CXmlValueStore>, public virtual IValueStore {
 public:
     /// The store of the root element. A missing file gives an empty one, and is created by the first change. Throws
-    /// the stream's error for a file that cannot be read, and CParseError for a damaged one.
+    /// the stream's error for a file that cannot be read, and CParseError for a damaged one, or one that is neither
+    /// UTF-8 nor declared to be Latin-1. An empty URI gives a store without a file.
     explicit CXmlValueStore(const IURI* uri, uint32_t access = AccessRead);
 
     void setString(const String& name, const String& value) override;

@@ -10,7 +10,7 @@ namespace kova {
 /// Settings: named values and named sub-stores, which may share a name. One thread at a time may use a store.
 ///
 /// Every change is stored at once. A store that was opened without AccessWrite refuses it with a CError that has
-/// Windows' text for denied access.
+/// Windows' text for denied access. Each kind of store says whether such a one gives out sub-stores for writing.
 class IValueStore : public virtual IBase {
 public:
     /// Each stores a value in place of any of that name.

@@ -54,10 +54,16 @@ struct OldFile {
 
     void replace() { replaceWholeFile(disk, uri.get(), "the new one"); }
 
+    void openReader() {
+        reader.reset(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        REQUIRE(reader);
+    }
+
     ScratchFolder folder;
     P<IURI> uri = folder.uri(L"a.xml");
     std::wstring path = folder.path(L"a.xml");
     Disk disk;
+    FileHandle reader;
 };
 
 std::wstring permissionsOf(const std::wstring& path) {
@@ -97,7 +103,6 @@ void killWhenAtWork(const Role& role, const IURI& uri, DWORD delayMs) {
 }  // namespace
 
 TEST_CASE_FIXTURE(OldFile, "a failure at any step throws, and leaves the old content and nothing else") {
-    FileHandle reader;
     SUBCASE("half way through the write") {
         disk.halfWritten = [] { throw CError("The disk is full."); };
     }
@@ -105,9 +110,7 @@ TEST_CASE_FIXTURE(OldFile, "a failure at any step throws, and leaves the old con
         disk.flushing = [] { throw CError("The disk is gone."); };
     }
     SUBCASE("when the new file is to take the old one's place") {
-        disk.flushing = [&] {
-            reader.reset(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-        };
+        disk.flushing = [&] { openReader(); };
     }
     SUBCASE("the file may not be written, although its folder may") {
         disk.opening = [](const IURI* file) {
@@ -122,6 +125,18 @@ TEST_CASE_FIXTURE(OldFile, "a failure at any step throws, and leaves the old con
     CHECK_THROWS_AS(replace(), CError);
     CHECK(folder.read(L"a.xml") == "the old content");
     CHECK(folder.list() == Names{L"a.xml"});
+}
+
+TEST_CASE_FIXTURE(OldFile, "a reader that has the file open for a moment does not fail the save") {
+    Event opened;
+    disk.flushing = [&] { openReader(), opened.set(); };
+    const Thread closer([&] {
+        opened.wait();
+        Sleep(30);
+        reader.reset();
+    });
+    replace();
+    CHECK(folder.read(L"a.xml") == "the new one");
 }
 
 TEST_CASE_FIXTURE(OldFile, "a process that is killed half way through the write leaves the old content") {

@@ -1,11 +1,11 @@
 #include <kova/core/errors/ObjectErrors.h>
-#include <kova/core/errors/SystemError.h>
 #include <kova/core/object/Casts.h>
 #include <kova/storage/paths/IPathes.h>
 #include <kova/storage/streams/StreamErrors.h>
 #include <kova/storage/streams/win32/CDiskIOStream.h>
 #include <kova/storage/streams/win32/detail/WriteWhole.h>
 #include <kova/system/win32/Release.h>
+#include <kova/win32/Status.h>
 #include <kova/win32/WideText.h>
 
 #include <algorithm>
@@ -45,12 +45,6 @@ FileHandle openFile(const IURI* uri, int32_t share, int32_t creation, uint32_t a
     return file;
 }
 
-void check(BOOL succeeded) {
-    if (succeeded) return;
-    const DWORD error = GetLastError();
-    throwSystemError(error);
-}
-
 }  // namespace
 
 bool CDiskIOStream::serves(const IURI* uri) {
@@ -65,7 +59,7 @@ uint64_t CDiskIOStream::getPosition() const { return seek(FILE_CURRENT, 0); }
 uint64_t CDiskIOStream::getSize() const {
     const CMutexLocker locker(mutex_);
     LARGE_INTEGER size;
-    check(GetFileSizeEx(openHandle(), &size));
+    requireSuccess(GetFileSizeEx(openHandle(), &size));
     return size.QuadPart;
 }
 
@@ -80,7 +74,7 @@ int32_t CDiskIOStream::read(void* buffer, int32_t count) {
     const HANDLE file = openHandle();
     requireBytes(buffer, count, "IInStream::read");
     DWORD done = 0;
-    check(ReadFile(file, buffer, count, &done, nullptr));
+    requireSuccess(ReadFile(file, buffer, count, &done, nullptr));
     return static_cast<int32_t>(done);
 }
 
@@ -98,14 +92,14 @@ void CDiskIOStream::write(const void* buffer, int32_t count) {
     requireBytes(buffer, count, "IOutStream::write");
     detail::writeWhole(buffer, count, [file](const void* bytes, DWORD size) {
         DWORD done = 0;
-        check(WriteFile(file, bytes, size, &done, nullptr));
+        requireSuccess(WriteFile(file, bytes, size, &done, nullptr));
         return done;
     });
 }
 
 void CDiskIOStream::flush() {
     const CMutexLocker locker(mutex_);
-    check(FlushFileBuffers(openHandle()));
+    requireSuccess(FlushFileBuffers(openHandle()));
 }
 
 void CDiskIOStream::reset(const IStreamMarker* marker) {
@@ -120,7 +114,7 @@ HANDLE CDiskIOStream::openHandle() const {
 uint64_t CDiskIOStream::seek(DWORD origin, int64_t offset) const {
     const CMutexLocker locker(mutex_);
     LARGE_INTEGER position;
-    check(SetFilePointerEx(openHandle(), {.QuadPart = offset}, &position, origin));
+    requireSuccess(SetFilePointerEx(openHandle(), {.QuadPart = offset}, &position, origin));
     return position.QuadPart;
 }
 

@@ -44,10 +44,12 @@ void XmlFile::commit() {
 }
 
 void XmlFile::save() const {
-    if (modified_) win32::detail::replaceWholeFile(*getStreamManager(), uri_.get(), printXml(root()));
+    if (!modified_ || uri_->isEmpty()) return;
+    win32::detail::replaceWholeFile(*getStreamManager(), uri_.get(), printXml(root()));
 }
 
 void XmlFile::reload() {
+    if (uri_->isEmpty()) return;
     const std::optional<std::string> bytes = win32::detail::readWholeFile(*getStreamManager(), uri_.get());
     if (!bytes) return;
     document_ = withRoot(parseXml(*bytes, uri_->getName()));

@@ -13,7 +13,7 @@ namespace kova::detail {
 /// A settings file and its document, which a store shares with its sub-stores. The document always has a root.
 class XmlFile {
 public:
-    /// Reads the file, as `reload` does.
+    /// Reads the file, as `reload` does. With an empty URI nothing is ever read or written.
     explicit XmlFile(const IURI& uri);
     ~XmlFile();
 

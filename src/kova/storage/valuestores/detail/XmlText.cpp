@@ -87,6 +87,15 @@ bool holdsOnlyProlog(const TiXmlDocument& document) {
     return !node;
 }
 
+bool declaresLatin1(const std::string& bytes) {
+    TiXmlDeclaration declaration;
+    declaration.Parse(bytes.c_str(), nullptr, TIXML_ENCODING_LEGACY);
+    const String name = makeLatin1String(declaration.Encoding());
+    return name->equalsIgnoreCase("ISO-8859-1") || name->equalsIgnoreCase("latin1");
+}
+
+int32_t lineAt(const std::string& text, const char* at) { return 1 + std::count(text.c_str(), at, '\n'); }
+
 /// Lines count from 1; 0 is an unknown one.
 [[noreturn]] void throwParseError(const String& fileName, int32_t line) {
     const String text =
@@ -113,11 +122,13 @@ std::string toValidUTF8(const String& text) {
 }
 
 std::unique_ptr<TiXmlDocument> parseXml(std::string_view bytes, const String& fileName) {
+    std::string source(bytes.substr(0, bytes.find('\0')));
     // TinyXML steps over as many bytes as the first of a character announces, be it over a quote or the terminator.
-    const std::string text = toValidUTF8(makeUTF8String(bytes.substr(0, bytes.find('\0'))));
+    std::string text = toValidUTF8(makeUTF8String(source));
+    if (text != source && declaresLatin1(source)) text = source = toValidUTF8(makeLatin1String(source.c_str()));
     TiXmlBase::SetCondenseWhiteSpace(true);
     if (const char* tooDeep = DepthGauge().findTooDeep(text.c_str())) {
-        throwParseError(fileName, 1 + std::count(text.c_str(), tooDeep, '\n'));
+        throwParseError(fileName, lineAt(text, tooDeep));
     }
 
     auto document = std::make_unique<TiXmlDocument>();
@@ -125,6 +136,8 @@ std::unique_ptr<TiXmlDocument> parseXml(std::string_view bytes, const String& fi
     if (document->Error()) throwParseError(fileName, document->ErrorRow());
     // TinyXML passes in silence over a root that it does not recognise. The next change would replace all it held.
     if (!document->RootElement() && ((rest && *rest) || !holdsOnlyProlog(*document))) throwParseError(fileName, 0);
+    // The next change would write the file without the bytes that were left out.
+    if (text != source) throwParseError(fileName, lineAt(source, &*std::ranges::mismatch(source, text).in1));
     return document;
 }
 

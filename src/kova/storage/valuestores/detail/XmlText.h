@@ -23,7 +23,8 @@ String unescapeName(const char* xmlName);
 /// The text in UTF-8, without invalid bytes and lone surrogates.
 std::string toValidUTF8(const String& text);
 
-/// The document of a file's bytes, which end at the first zero. It may have no element. Throws CParseError.
+/// The document of a file's bytes, which end at the first zero. It may have no element. Throws CParseError,
+/// also for bytes that are not UTF-8, unless the file declares them to be Latin-1.
 std::unique_ptr<TiXmlDocument> parseXml(std::string_view bytes, const String& fileName);
 
 /// The bytes of a file that holds `root` alone.

@@ -5,6 +5,7 @@
 #include <kova/text/format/Numbers.h>
 #include <kova/text/string/Messages.h>
 #include <kova/win32/FillBuffer.h>
+#include <kova/win32/Status.h>
 #include <kova/win32/SystemLibrary.h>
 #include <kova/win32/UniqueHandle.h>
 #include <kova/win32/WideText.h>
@@ -77,12 +78,19 @@ File nameSibling(const File& file) {
 std::vector<uint8_t> readPermissions(const File& file) {
     std::vector<uint8_t> descriptor;
     const DWORD status = fillBytes(descriptor, [&](uint8_t* buffer, DWORD& size) {
-        return GetFileSecurityW(file.path, DACL_SECURITY_INFORMATION, buffer, size, &size) ? 0 : GetLastError();
+        return statusOf(GetFileSecurityW(file.path, DACL_SECURITY_INFORMATION, buffer, size, &size));
     });
     if (status != ERROR_SUCCESS && status != ERROR_NOT_SUPPORTED && status != ERROR_INVALID_FUNCTION) {
         throwFileError(status, file.uri.get());
     }
     return descriptor;
+}
+
+/// Throws for a file that may not be deleted. A sibling with its permissions could be neither renamed nor removed.
+void requireReplaceable(const File& file) {
+    constexpr DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const FileHandle handle(CreateFileW(file.path, DELETE, shareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+    file.check(statusOf(bool(handle)) != ERROR_ACCESS_DENIED);
 }
 
 void copyProtection(const File& from, const File& to) {
@@ -105,6 +113,20 @@ void writeToDisk(IStreamFactory& streams, const IURI* uri, int32_t creation, std
     stream->write(content.data(), static_cast<int32_t>(content.size()));
     stream->flush();
     stream->close();
+}
+
+/// Not by ReplaceFileW, which takes several steps and has no file of the target's name between two of them.
+void moveOver(const File& source, const File& target) {
+    // Windows refuses while anyone has the target open, as virus scanners and the indexer do just after each save.
+    constexpr int32_t maxTries = 20;
+    constexpr DWORD retryDelayMs = 50, flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+    for (int32_t tries = 1;; ++tries) {
+        const DWORD status = statusOf(MoveFileExW(source.path, target.path, flags));
+        if (status == ERROR_SUCCESS) return;
+        const bool inUse = status == ERROR_ACCESS_DENIED || status == ERROR_SHARING_VIOLATION;
+        if (!inUse || tries == maxTries) throwFileError(status, target.uri.get());
+        Sleep(retryDelayMs);
+    }
 }
 
 }  // namespace
@@ -139,11 +161,13 @@ void replaceWholeFile(IStreamFactory& streams, const IURI* uri, std::string_view
     }
 
     FileRemover remover(sibling.path.get());
-    // The sibling is still empty, so the content is never less protected than it was.
-    if (exists) copyProtection(target, sibling);
+    if (exists) {
+        requireReplaceable(target);
+        // The sibling is still empty, so the content is never less protected than it was.
+        copyProtection(target, sibling);
+    }
     writeToDisk(streams, sibling.uri.get(), OpenExisting, content);
-    // Not ReplaceFileW, which takes several steps and has no file of that name between two of them.
-    target.check(MoveFileExW(sibling.path, target.path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+    moveOver(sibling, target);
     static_cast<void>(remover.release());
 }
 
