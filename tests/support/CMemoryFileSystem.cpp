@@ -55,7 +55,7 @@ public:
     bool isFolder() const override { return getKind() == FolderKind; }
     bool hasSubFolders() const override { return isFolder(); }
     bool hasFileSystemChildren() const override { return isFolder(); }
-    String getName() const override { return makeUTF8String(owner_.nameOf(utf8(getURI()->getFileName()))); }
+    String getName() const override { return owner_.nameOf(utf8(getURI()->getFileName())); }
     uint64_t getSize() const override { return owner_.items_.at(path_).size(); }
     int64_t getCreationTime() const override { return 1'999; }
     int64_t getLastAccessTime() const override { return UnknownFileTime; }

@@ -29,7 +29,7 @@ public:
     std::function<void(const std::string& step)> onStep = [](const std::string&) {};
 
     /// The name that an item gives itself, from the last segment of its path.
-    std::function<std::string(const std::string&)> nameOf = [](const std::string& segment) { return segment; };
+    std::function<String(const std::string&)> nameOf = [](const std::string& name) { return makeUTF8String(name); };
 
     /// If set, it stands in for the default `copyFile`.
     std::function<void(IFileCopyListener*)> ownCopy;

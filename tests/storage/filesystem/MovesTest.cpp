@@ -189,11 +189,38 @@ TEST_CASE("no entry's name leads out of the destination, or onto another entry")
             INFO(std::string(name), " for ", entry);
             const FileTree source = {{"mem/s/a", "one"}, {"mem/s/" + entry, "two"}};
             Places places(source);
-            places.memory.nameOf = [name](const std::string& segment) { return segment == "b" ? name : segment; };
+            places.memory.nameOf = [name](const std::string& segment) {
+                return makeUTF8String(segment == "b" ? name : segment);
+            };
             CHECK_THROWS_AS(places.move("mem/s/", "disk/t/", true), CFileError);
             CHECK(places.tree() == joined(source, {{"disk/t/a", "one"}}));
         }
     }
+}
+
+TEST_CASE("an entry whose path Windows reads as another's is not moved") {
+    for (const char* odd : {"a.", "a ", "d./f", "NUL"}) {
+        const FileTree source = below("disk/s/", {{"a", "one"}, {"d/f", "two"}, {odd, "three"}});
+        Places places(source);
+        CHECK_THROWS_AS(places.move("disk/s/", "mem/t/", false), CFileError);
+        CHECK(below("disk/", places.disk.tree()) == source);
+    }
+}
+
+TEST_CASE_FIXTURE(Places, "a folder does not move under a name that has lost half a surrogate pair") {
+    const FileTree source = {{"mem/s/b/c", "one"}};
+    plant(source);
+    memory.nameOf = [](const std::string&) { return String(L"b\xD800"); };
+    CHECK_THROWS_AS(move("mem/s/", "disk/t/", false), CError);
+    CHECK(tree() == joined(source, {{"disk/t/", ""}}));
+}
+
+TEST_CASE_FIXTURE(Places, "a file moves neither into a device nor over one that is read-only") {
+    const FileTree before = {{"mem/s", "new"}, {"disk/t", "old"}};
+    plant(before);
+    REQUIRE(SetFileAttributesW(disk.path(L"t").c_str(), FILE_ATTRIBUTE_READONLY));
+    for (const char* to : {"disk/NUL", "disk/t"}) CHECK_THROWS_AS(move("mem/s", to, true), CFileError);
+    CHECK(tree() == before);
 }
 
 TEST_CASE_FIXTURE(Places, "entries go into the destination however the folders are spelled") {
@@ -201,6 +228,13 @@ TEST_CASE_FIXTURE(Places, "entries go into the destination however the folders a
     const String root = at("disk/")->toString();
     const CURI source(concat({root, "x/y/../../s/"})), destination(concat({root, "t/x/.."}));
     CHECK(manager.moveFolder(&source, &destination, false));
+    CHECK(tree() == below("disk/t/", awkwardTree()));
+
+    // To a URI the drive is a segment that ".." can remove.
+    const String climbing = root.replace("/C:/", "/C:/../");
+    const CURI there(concat({climbing, "t/"})), back(concat({climbing, "v/"}));
+    CHECK(manager.moveFolder(&there, &back, false));
+    CHECK(manager.moveFolder(&back, &there, false));
     CHECK(tree() == below("disk/t/", awkwardTree()));
 
     // The shell's URI names the folder, but deletes nothing.

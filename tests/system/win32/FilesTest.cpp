@@ -173,7 +173,7 @@ TEST_CASE_FIXTURE(Files, "no name leads a fetched file out of its folder") {
                  {"CON", "CON-"}};
     for (const auto& c : cases) {
         const ScratchTree disk;
-        memory.nameOf = [&](const std::string&) { return c.name; };
+        memory.nameOf = [&](const std::string&) { return makeUTF8String(c.name); };
         const P<IURI> copy = system.copyFileToFolder(disk.at("in/").get(), memory.at("f").get());
         const FileTree files = disk.tree();
         INFO(c.name, files);

@@ -88,6 +88,7 @@ public:
 
     /// Each deletes for good or, if `undoable`, into the recycle bin. False if there is no such item or its URI is not
     /// served; throws CError if it stays. For good, `deleteFolder` takes only an empty folder.
+    /// Windows itself deletes for good where there is no bin, as on a network drive, or the item is too large for it.
     virtual bool deleteFile(const IURI* uri, bool undoable = false) = 0;
     virtual bool deleteFolder(const IURI* uri, bool undoable = false) = 0;
     virtual bool deleteFolderTree(const IURI* uri, bool undoable = false) = 0;

@@ -39,7 +39,8 @@ public:
     virtual void moveFile(const IURI* source, const IURI* destination, bool overwrite) = 0;
 
     /// Copies a tree entry by entry, and then deletes the source undoably; false if that stays. Both URIs end with "/".
-    /// With `overwrite`, an existing destination is deleted for good, with all that is in it.
+    /// With `overwrite`, an existing destination is deleted for good, with all that is in it. A link to a folder is
+    /// copied as that folder, and deleted as a link.
     ///
     /// Throws CFileError if one folder lies in the other, the destination is in the way, or anything in the source
     /// cannot be read or copied. What was copied until then stays, except that an overwritten folder on a disk comes

@@ -3,6 +3,7 @@
 #include <kova/core/errors/URIErrors.h>
 #include <kova/storage/filesystem/win32/CFileSystem.h>
 #include <kova/storage/filesystem/win32/detail/Copying.h>
+#include <kova/storage/filesystem/win32/detail/Entries.h>
 #include <kova/storage/filesystem/win32/detail/Recycling.h>
 #include <kova/storage/filesystem/win32/shell/CShellFolder.h>
 #include <kova/storage/filesystem/win32/shell/ItemPaths.h>
@@ -144,13 +145,33 @@ TEST_CASE_FIXTURE(Disk, "a tree is deleted whole, whatever its names, attributes
     CHECK(tree() == FileTree{{"kept", "kept"}, {std::string(130, 'd') + "/", ""}});
 }
 
+TEST_CASE("only a reparse point that leads elsewhere is a link") {
+    constexpr DWORD folder = FILE_ATTRIBUTE_DIRECTORY, point = FILE_ATTRIBUTE_REPARSE_POINT, cloud = 0x9000'701A;
+    const struct {
+        DWORD attributes, tag;
+        bool isLink;
+    } cases[] = {{folder | point, IO_REPARSE_TAG_MOUNT_POINT, true},
+                 {folder | point, IO_REPARSE_TAG_SYMLINK, true},
+                 {folder | point, IO_REPARSE_TAG_DFS, true},
+                 {folder | point, 0, true},
+                 {folder | point, cloud, false},
+                 {folder, IO_REPARSE_TAG_SYMLINK, false}};
+    for (const auto& c : cases) {
+        WIN32_FIND_DATAW entry = {};
+        entry.dwFileAttributes = c.attributes;
+        entry.dwReserved0 = c.tag;
+        CHECK(win32::detail::isFolderLink(entry) == c.isLink);
+    }
+}
+
 TEST_CASE_FIXTURE(Disk, "a URI that names no item deletes none") {
     const FileTree before = {{"d/f.txt", "content"}};
     plant(before);
     const String root = at("")->toString();
     std::vector<CURI> uris;
-    for (const char* text : {"", "file:", "file:///", "file:////", "file://///", "file:///%5C", "file:////%5Cx%5C..",
-                             "file:///?query", "?query", "./", "..", "registry:/d/", "shellid:/"}) {
+    for (const char* text :
+         {"", "file:", "file:///", "file:////", "file://///", "file:///%5C", "file:////%5Cx%5C..", "file:///?query",
+          "?query", "file:///C:/../", "file:///C:/a/../..", "./", "..", "registry:/d/", "shellid:/"}) {
         uris.emplace_back(text);
     }
     for (const char* path : {"*", "*/", "%3F/", "d/*.txt", "d/f.tx%3F", "d/%3C.txt", "d/%20", "d/.../", "d/x%5C.."}) {
@@ -193,11 +214,15 @@ TEST_CASE_FIXTURE(Disk, "what is too long for the recycle bin is kept") {
 TEST_CASE_FIXTURE(Disk, "the shell is given a plain full path or none, and must not have given up") {
     using namespace win32::detail;
     const auto listFor = [](const std::wstring& path) {
-        return toRecycleList(DiskItem(windowsPathToURI(makeWCharString(path)).get()));
+        return toRecycleList(DiskItem(windowsPathToURI(makeWCharString(path)).get()), false);
     };
     const std::wstring root = path(), current = root.substr(0, root.rfind(L'\\', root.size() - 2) + 1);
     const std::wstring longest = root + std::wstring(MAX_PATH - 1 - root.size(), L'x');
     plant({{"fits/" + std::string(178, 'x'), ""}, {"grows/" + std::string(179, 'x'), ""}});
+    const std::wstring inner = L"\\" + std::wstring(100, L'y');
+    write(std::wstring(170, L'x') + inner, "");
+    wchar_t abridged[MAX_PATH];
+    REQUIRE(GetShortPathNameW(path(std::wstring(170, L'x')).c_str(), abridged, MAX_PATH));
     const struct {
         std::wstring path, expected;
     } cases[] = {{root + L"d\\", root + L"d"},
@@ -207,6 +232,9 @@ TEST_CASE_FIXTURE(Disk, "the shell is given a plain full path or none, and must 
                  {root + L"grows", L""},
                  {longest + L"x", L""},
                  {longest.substr(0, 250) + L".", L""},
+                 {abridged, L""},
+                 {abridged + inner, L""},
+                 {LR"(\\server\share\)", L""},
                  {L"C:\\", L""},
                  {L"C:", L""}};
     for (const auto& [given, expected] : cases) CHECK(listFor(given) == (expected.empty() ? L"" : expected + L'\0'));

@@ -1,6 +1,7 @@
 // The runner makes the folder links: see CMakeLists.txt.
 #include <kova/core/errors/URIErrors.h>
 #include <kova/storage/filesystem/IFileSystemManager.h>
+#include <kova/storage/filesystem/win32/detail/Recycling.h>
 #include <kova/system/ISystem.h>
 
 #include <support/FileTrees.h>
@@ -49,4 +50,22 @@ TEST_CASE("a link does not hide that two items are one, or that one folder lies 
     // This one shows only when the copy has begun.
     CHECK_THROWS_AS(manager.moveFolder(disk.at("outer/").get(), disk.at("link/d/").get(), true), CFileError);
     CHECK(disk.tree() == before);
+}
+
+TEST_CASE("a move copies what a link leads to and leaves that in place, but does not go round in circles") {
+    const ScratchTree disk(L"sources");
+    disk.plant({{"target/f", "one"}, {"loop/f", "two"}});
+    IFileSystemManager& manager = *getFileSystemManager();
+
+    // An older shell would take the target along.
+    for (const char* folder : {"tree/", "tree/link/"}) {
+        CHECK(win32::detail::toRecycleList(win32::detail::DiskItem(disk.at(folder).get()), true).empty());
+    }
+    CHECK(manager.moveFolder(disk.at("tree/").get(), disk.at("moved/").get(), false));
+    CHECK(disk.tree("moved/") == FileTree{{"link/f", "one"}});
+    CHECK(disk.tree("target/") == FileTree{{"f", "one"}});
+
+    CHECK_THROWS_AS(manager.moveFolder(disk.at("loop/").get(), disk.at("unrolled/").get(), false), CFileError);
+    CHECK_FALSE(disk.exists(L"unrolled\\link"));
+    CHECK(disk.read(L"loop\\f") == "two");
 }

@@ -6,6 +6,7 @@
 #include <kova/storage/filesystem/win32/detail/Replacement.h>
 #include <kova/storage/streams/IFileCopyListener.h>
 #include <kova/text/string/Messages.h>
+#include <kova/text/uri/detail/Characters.h>
 
 #include <algorithm>
 #include <vector>
@@ -14,6 +15,7 @@ namespace kova::detail {
 
 namespace {
 
+using win32::detail::DiskItem;
 using win32::detail::Replacement;
 
 /// A copy that is stopped returns like one that is complete, so only its listener knows.
@@ -60,6 +62,17 @@ constexpr Failure folderInTheWay = {"kova.CFileSystemManager.MoveFolderFailed.Fo
 constexpr Failure folderNotCreated = {"kova.CFileSystemManager.MoveFolderFailed.CreateFolder",
                                       "Error moving folder '%SRC%' to '%DEST%'. Could not create the folder."};
 
+/// Whether an entry's URI leads to that entry, and not to another one or back into a folder on its own path.
+bool canBeFollowed(const IURI* entry) {
+    if (!isOnDisk(entry)) return true;
+    try {
+        const DiskItem item(entry);
+        return win32::detail::isTakenLiterally(entry) && !(item.isFolderLink() && item.parent().liesWithin(item));
+    } catch (const CError&) {
+        return false;
+    }
+}
+
 /// One move, of a file or of a folder. If it ends early, what it overwrote on a disk comes back.
 class Move {
 public:
@@ -83,13 +96,18 @@ private:
 
 void Move::moveFile(const IURI* source, const IURI* destination, bool overwrite, IFileCopyListener* listener) {
     requireFileURIs(source, destination);
-    if (overwrite && !replacement_.setAside(source, destination, FileKind)) throw fileNotMoved(source, destination);
+    const DiskItem place(destination);
+    // A read-only file could be set aside, although no copy may overwrite it.
+    if (overwrite && (place.isReadOnly() || !replacement_.setAside(source, destination, FileKind))) {
+        throw fileNotMoved(source, destination);
+    }
 
     const P<CWatchedListener> watched = listener ? CWatchedListener::newInstance(listener) : nullptr;
     replacement_.beginCopy();
     manager_.copyFile(source, destination, overwrite, watched.get());
     if (watched && watched->hasStopped()) return;
-    if (!isFilePresent(manager_, destination)) throw fileNotMoved(source, destination);
+    // A device passes for a file, and so does a stream of the source itself.
+    if ((place && !place.isEntry()) || !isFilePresent(manager_, destination)) throw fileNotMoved(source, destination);
 
     copied_.push_back(source);
     if (!deleteSource(source)) throw sourceNotDeleted(source, destination);
@@ -145,9 +163,9 @@ void Move::moveFolderContents(const IURI* source, const IURI* destination) {
 
 /// Overwrites nothing: the folder is new, so what is in the way is another entry, under a name that means the same.
 bool Move::copyEntry(const IFileObject& entry, const IURI* folder) {
-    const String name = entry.getName();
+    const String name = keepUnpairedSurrogates(entry.getName());
     const P<IURI> source = entry.getURI();
-    if (!source || !isEntryName(folder, name)) return false;
+    if (!source || !canBeFollowed(source.get()) || !isEntryName(folder, name)) return false;
 
     if (entry.isFolder()) {
         const P<IURI> target = resolveInFolder(folder, concat({name, "/"}));

@@ -29,6 +29,12 @@ std::optional<Identity> identify(const std::wstring& path) {
     return Identity{facts.dwVolumeSerialNumber, uint64_t{facts.nFileIndexHigh} << 32 | facts.nFileIndexLow};
 }
 
+/// Of a reparse point, whose kind only its entry tells.
+bool mayBeFolderLink(const std::wstring& path) {
+    WIN32_FIND_DATAW entry = {};
+    return findEntry(path, entry) != ERROR_SUCCESS || isFolderLink(entry);
+}
+
 std::wstring_view trimSeparators(std::wstring_view path) { return path.substr(0, path.find_last_not_of(L'\\') + 1); }
 
 std::wstring_view lastSegment(std::wstring_view path) {
@@ -50,7 +56,10 @@ std::wstring toLiteralPath(std::wstring path) {
 
 }  // namespace
 
-DiskItem::DiskItem(const IURI* uri) : path_(toLiteralPath(std::wstring(WideText(uriToWindowsPath(uri)).view()))) {}
+DiskItem::DiskItem(const IURI* uri) {
+    // The conversion would stop the ".." of "file:///C:/../" at the drive, and so name all that is on it.
+    if (uri->getPath() != L"/") path_ = toLiteralPath(std::wstring(WideText(uriToWindowsPath(uri)).view()));
+}
 
 std::wstring DiskItem::storedName() const {
     WIN32_FIND_DATAW entry;
@@ -66,17 +75,28 @@ DiskItem DiskItem::child(std::wstring_view name) const {
     return DiskItem(*this ? withTrailingSeparator(path_).append(name) : std::wstring());
 }
 
+bool DiskItem::isEntry() const {
+    const std::wstring plain = stripLongPathPrefix(path_);
+    return parent() && rootLength(plain) < plain.size() && lastSegment(path_).find(L':') == path_.npos;
+}
+
 bool DiskItem::exists() const { return GetFileAttributesW(path_.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-bool DiskItem::isFolder() const {
+bool DiskItem::isFolder() const { return hasAttribute(FILE_ATTRIBUTE_DIRECTORY); }
+
+bool DiskItem::isFolderLink() const { return hasAttribute(FILE_ATTRIBUTE_REPARSE_POINT) && mayBeFolderLink(path_); }
+
+bool DiskItem::isReadOnly() const { return hasAttribute(FILE_ATTRIBUTE_READONLY); }
+
+bool DiskItem::hasAttribute(uint32_t attribute) const {
     const DWORD attributes = GetFileAttributesW(path_.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & attribute);
 }
 
 std::vector<DiskItem> DiskItem::entries() const {
-    // The attributes of an item that cannot be reached have both bits.
-    constexpr DWORD kind = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
-    if ((GetFileAttributesW(path_.c_str()) & kind) != FILE_ATTRIBUTE_DIRECTORY) return {};
+    const DWORD attributes = GetFileAttributesW(path_.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return {};
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) && mayBeFolderLink(path_)) return {};
 
     std::vector<DiskItem> found;
     WIN32_FIND_DATAW entry;
@@ -101,6 +121,11 @@ bool DiskItem::liesWithin(const DiskItem& folder) const {
         if (item.isSameAs(folder)) return true;
     }
     return false;
+}
+
+bool isTakenLiterally(const IURI* uri) {
+    const DiskItem item(uri);
+    return item.isEntry() && lastSegment(item.path()) == lastSegment(WideText(uriToWindowsPath(uri)).view());
 }
 
 }  // namespace kova::win32::detail

@@ -2,6 +2,7 @@
 
 #include <kova/text/uri/IURI.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,14 @@ public:
     DiskItem parent() const;
     DiskItem child(std::wstring_view name) const;
 
+    /// Whether a folder could list the item: it is no root, no device such as "NUL", and no stream of a file.
+    bool isEntry() const;
+
     /// Each looks at a link itself.
     bool exists() const;
     bool isFolder() const;
+    bool isFolderLink() const;
+    bool isReadOnly() const;
 
     /// What a folder holds, as far as it can be read. A link or junction holds nothing, wherever it leads.
     std::vector<DiskItem> entries() const;
@@ -45,7 +51,13 @@ public:
 private:
     explicit DiskItem(std::wstring path) : path_(std::move(path)) {}
 
+    bool hasAttribute(uint32_t attribute) const;
+
     std::wstring path_;
 };
+
+/// Whether Windows would open the entry whose name the URI ends in. In a short path it reads "name." and "name " as
+/// "name". Throws as `uriToWindowsPath` does.
+bool isTakenLiterally(const IURI* uri);
 
 }  // namespace kova::win32::detail

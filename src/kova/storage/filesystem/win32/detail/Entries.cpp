@@ -11,6 +11,12 @@ DWORD findEntry(std::wstring_view path, WIN32_FIND_DATAW& entry) {
     return search ? ERROR_SUCCESS : GetLastError();
 }
 
+bool isFolderLink(const WIN32_FIND_DATAW& entry) {
+    constexpr DWORD tagAllowsEntries = 0x1000'0000;
+    const DWORD tag = entry.dwReserved0;
+    return isFolder(entry) && (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && !(tag & tagAllowsEntries);
+}
+
 bool isDotEntry(const WIN32_FIND_DATAW& entry) {
     if (!isFolder(entry)) return false;
     const std::wstring_view name = entry.cFileName;

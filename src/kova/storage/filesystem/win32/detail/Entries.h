@@ -14,6 +14,10 @@ DWORD findEntry(std::wstring_view path, WIN32_FIND_DATAW& entry);
 
 inline bool isFolder(const WIN32_FIND_DATAW& entry) { return entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY; }
 
+/// Whether the entry is a junction or a link to a folder. A folder that is kept in a cloud is a reparse point too, but
+/// its entries are its own.
+bool isFolderLink(const WIN32_FIND_DATAW& entry);
+
 /// Whether the entry is "." or "..".
 bool isDotEntry(const WIN32_FIND_DATAW& entry);
 

@@ -12,8 +12,9 @@ namespace kova::win32::detail {
 bool shellDeleteUndoable(const DiskItem& item, const IURI* uri);
 
 /// The list from which the shell recycles exactly this item, without the list's last terminator. Empty if there is
-/// none: the shell would take the path for another item's, or delete for good what it cannot move.
-std::wstring toRecycleList(const DiskItem& item);
+/// none: the shell would take the path for another item's, or delete for good what it cannot move. Before Vista it also
+/// follows links, and deletes what they lead to when the bin is emptied.
+std::wstring toRecycleList(const DiskItem& item, bool shellFollowsLinks);
 
 /// No window of any kind, and "page_files" does not go with "page.htm".
 inline constexpr FILEOP_FLAGS recycleFlags =
