@@ -15,7 +15,7 @@ protected:
 };
 
 /// The file types that Windows knows. A type that was found is kept for the life of the manager.
-/// The manager takes no lock: threads that share it take turns.
+/// Any thread may look a type up at any time, as file objects do. Threads that enumerate must take turns.
 class IFileTypesManager : public virtual IBase {
 public:
     /// Shows `visitor`, which may be null, a type for each registered extension and then the categories that have any:

@@ -6,6 +6,7 @@
 #include <kova/win32/ShellFileInfo.h>
 
 #include <support/ScratchKey.h>
+#include <support/Threads.h>
 #include <support/URIs.h>
 
 #include <functional>
@@ -101,6 +102,21 @@ TEST_CASE_FIXTURE(Fixture, "an extension's type is kept once it is found, for ev
 
     CHECK(manager.getFileTypeOfExtension(L".äB") == type);
     CHECK(typeOfFile("http://host/x.y.ÄB") == type);
+}
+
+TEST_CASE_FIXTURE(Fixture, "threads that ask for new extensions together get the same types") {
+    std::vector<String> extensions;
+    for (int number = 0; number < 40; ++number) {
+        const std::wstring extension = L".k" + std::to_wstring(number);
+        associate(extension, L"A kind", L"a.dll,1");
+        extensions.push_back(makeWCharString(extension));
+    }
+    std::vector<P<IFileType>> found[4];
+    runTogether(std::size(found), [&](int thread) {
+        for (const String& extension : extensions) found[thread].push_back(manager.getFileTypeOfExtension(extension));
+    });
+    REQUIRE(found[0].back());
+    for (const auto& types : found) CHECK((types == found[0]));
 }
 
 TEST_CASE_FIXTURE(Fixture, "an association's icon location becomes a resource URI") {

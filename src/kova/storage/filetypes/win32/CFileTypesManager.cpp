@@ -29,10 +29,15 @@ bool visit(IFileTypeVisitor* visitor, const P<CFileType>& type, void* context) {
 template <class Describe>
 P<CFileType> CFileTypesManager::cached(const String& name, Describe describe) {
     const String key = name.toLowerCase();
-    if (const auto known = cache_.find(key); known != cache_.end()) return known->second;
-    P<CFileType> type = describe();
-    if (type) cache_.emplace(key, type);
-    return type;
+    {
+        const CMutexLocker locker(cacheMutex_);
+        if (const auto known = cache_.find(key); known != cache_.end()) return known->second;
+    }
+    // The shell can be slow, so it is asked without the lock. Of two threads' answers, the first is kept.
+    const P<CFileType> type = describe();
+    if (!type) return nullptr;
+    const CMutexLocker locker(cacheMutex_);
+    return cache_.emplace(key, type).first->second;
 }
 
 bool CFileTypesManager::enumerateFileTypes(IFileTypeVisitor* visitor, void* context) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <kova/core/threading/CMutex.h>
 #include <kova/storage/filetypes/IFileTypesManager.h>
 #include <kova/storage/filetypes/win32/CFileType.h>
 
@@ -30,6 +31,7 @@ private:
 
     /// By extension, or by the path of a file with a type of its own; both in lower case.
     std::map<String, P<CFileType>, ByCodePoint> cache_;
+    CMutex cacheMutex_;
 };
 
 }  // namespace kova::win32
