@@ -150,6 +150,17 @@ TEST_CASE_FIXTURE(IconFiles, "files and modules give the icon that is named, in 
           IconSize{24, 40});
 }
 
+TEST_CASE_FIXTURE(IconFiles, "the index -1 names the resource 1, which is the stock icon of the unknown") {
+    const auto [width, height] = smallSize();
+    const IconHandle expected(
+        static_cast<HICON>(LoadImageW(GetModuleHandleW(L"shell32.dll"), L"#1", IMAGE_ICON, width, height, 0)));
+    for (const int32_t index : {0, 13}) {
+        CHECK(pixelsOf(load(getIconFactory()->getStockIconURI(index))) == pixelsOf(expected.get()));
+    }
+    CHECK_THROWS_AS(load(resourceURI(",-1")), CError);
+    CHECK_THROWS_AS(load("winresicon:,-1"), CError);
+}
+
 TEST_CASE_FIXTURE(IconFiles, "the host of a URI is part of the file's path") {
     // The device "." is a host that needs no network.
     const String path = windowsPathToURI(icon)->getPath();
@@ -254,6 +265,7 @@ TEST_CASE_FIXTURE(IconFiles, "repeated loads leave no handle behind") {
                             makeIconFileURI(icon, -1),
                             makeIconFileURI(module, 1),
                             resourceURI(",1"),
+                            getIconFactory()->getStockIconURI(0),
                             getIconFactory()->makeEmbeddedIconURI(&red, 4, 1),
                             makeHandleIconURI(newMonochromeIcon()),
                             CURI::create("winModRes:/*102")};

@@ -32,10 +32,20 @@ IconHandle loadSmallIcon(const IURI* uri) {
     return loadIconFromURI(uri, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED);
 }
 
+IconHandle loadSmallResource(const wchar_t* path, WORD id) {
+    const ModuleHandle module(LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE));
+    if (!module) return {};
+    return IconHandle(static_cast<HICON>(LoadImageW(module.get(), MAKEINTRESOURCEW(id), IMAGE_ICON,
+                                                    GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0)));
+}
+
 /// `index` counts the icons of the file or, negated, is a resource id.
 IconHandle extractSmallIcon(const CURI& file, int32_t index) {
+    const WideText path(uriToWindowsPath(&file));
     IconHandle icon;
-    ExtractIconExW(WideText(uriToWindowsPath(&file)), index, nullptr, icon.put(), 1);
+    ExtractIconExW(path, index, nullptr, icon.put(), 1);
+    // The call may take -1 for a request to count the icons, and then extracts none.
+    if (!icon && index == -1) return loadSmallResource(path, 1);
     return icon;
 }
 

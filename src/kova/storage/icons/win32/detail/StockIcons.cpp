@@ -7,8 +7,8 @@ namespace kova::win32::detail {
 namespace {
 
 struct StockIcon {
-    const wchar_t* original;
-    const wchar_t* sinceVista = original;
+    const wchar_t* beforeVista;
+    const wchar_t* sinceVista = beforeVista;
 };
 
 constexpr StockIcon stockIcons[] = {
@@ -31,7 +31,7 @@ constexpr StockIcon stockIcons[] = {
 
 const wchar_t* stockIconText(int32_t index, bool isVistaOrLater) {
     if (index < 0 || index >= std::ssize(stockIcons)) return L"winresicon:shell32,-1";
-    return isVistaOrLater ? stockIcons[index].sinceVista : stockIcons[index].original;
+    return isVistaOrLater ? stockIcons[index].sinceVista : stockIcons[index].beforeVista;
 }
 
 }  // namespace kova::win32::detail
