@@ -42,14 +42,18 @@ void writeFile(const String& path, const std::vector<uint8_t>& bytes) {
 void base64() {
     const std::vector<uint8_t> bytes = randomBytes(1 << 20);
     const auto size = static_cast<int32_t>(bytes.size());
-    race("base64", repeat([&] { return encodeBase64(bytes.data(), size); }), repeat([&] {
-             constexpr DWORD format = CRYPT_STRING_BASE64 | CRYPT_STRING_NOCRLF;
-             DWORD length = 0;
-             CryptBinaryToStringA(bytes.data(), size, format, nullptr, &length);
-             std::string text(length, '\0');
-             require(CryptBinaryToStringA(bytes.data(), size, format, text.data(), &length), "encoding Base64");
-             return text;
-         }));
+    // Both sides write to the caller's buffer, which is the only way that the baseline has.
+    std::string text(2 * bytes.size(), '\0');
+    const auto ours = [&] {
+        encodeBase64(bytes.data(), size, text.data());
+        return text.data();
+    };
+    const auto baseline = [&] {
+        auto length = static_cast<DWORD>(text.size());
+        return CryptBinaryToStringA(bytes.data(), size, CRYPT_STRING_BASE64 | CRYPT_STRING_NOCRLF, text.data(), &length);
+    };
+    require(baseline(), "encoding Base64");
+    race("base64", repeat(ours), repeat(baseline));
 }
 
 void read() {
