@@ -50,7 +50,8 @@ void base64() {
     };
     const auto baseline = [&] {
         auto length = static_cast<DWORD>(text.size());
-        return CryptBinaryToStringA(bytes.data(), size, CRYPT_STRING_BASE64 | CRYPT_STRING_NOCRLF, text.data(), &length);
+        return CryptBinaryToStringA(bytes.data(), size, CRYPT_STRING_BASE64 | CRYPT_STRING_NOCRLF, text.data(),
+                                    &length);
     };
     require(baseline(), "encoding Base64");
     race("base64", repeat(ours), repeat(baseline));

@@ -189,6 +189,22 @@ TEST_CASE("a result too large for 32 bits is refused before it is allocated") {
     CHECK_THROWS_AS(huge + "abc", COutOfmemoryException);
 }
 
+TEST_CASE("of all ASCII, case mapping changes the letters alone, in units of every size") {
+    std::u32string ascii, lower, upper;
+    for (char32_t c = 1; c < 0x80; ++c) {
+        ascii += c;
+        lower += c >= 'A' && c <= 'Z' ? c + 32 : c;
+        upper += c >= 'a' && c <= 'z' ? c - 32 : c;
+    }
+    const auto make = [](const std::u32string& text) {
+        return String(reinterpret_cast<const CodePoint*>(text.c_str()));
+    };
+    for (const String& text : {make(ascii), toUTF16(make(ascii)), toUTF8(make(ascii))}) {
+        CHECK(utf8(text->toLowerCase()) == utf8(make(lower)));
+        CHECK(utf8(text->toUpperCase()) == utf8(make(upper)));
+    }
+}
+
 TEST_CASE("collation ignores case, and strings sort among other objects") {
     CHECK(String("abc")->collate(L"ABC") == 0);
     CHECK(String("abc")->collate("ABD") < 0);

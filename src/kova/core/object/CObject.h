@@ -20,7 +20,8 @@ public:
     virtual void addRef() const { count_.fetch_add(1, std::memory_order_relaxed); }
 
     virtual void release() const {
-        if (!dropReference()) return;
+        // The holder of the only reference has no one to race with, and most strings have only ever one.
+        if (count_.load(std::memory_order_acquire) != 1 && !dropReference()) return;
         count_.store(dying, std::memory_order_relaxed);
         destroy();
     }

@@ -36,15 +36,22 @@ struct Utf8 {
     static constexpr bool isContinuation(uint8_t byte) { return (byte & 0xC0) == 0x80; }
 
     /// Refuses overlong forms, but accepts surrogates.
-    static int32_t decode(CodePoint& c, const uint8_t* data, int32_t size, int32_t pos) {
+    [[gnu::always_inline]] static int32_t decode(CodePoint& c, const uint8_t* data, int32_t size, int32_t pos) {
         if (pos >= size) return -1;
         const uint8_t lead = data[pos];
         c = lead;
         if (lead < 0x80) return pos + 1;
+        if (lead < 0xC0) return -1;
+        if (lead < 0xE0) return decodeSequence<2>(c, data, size, pos);
+        if (lead < 0xF0) return decodeSequence<3>(c, data, size, pos);
+        return lead < 0xF8 ? decodeSequence<4>(c, data, size, pos) : -1;
+    }
 
-        const int32_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        if (lead < 0xC0 || lead > 0xF7 || size - pos < length) return -1;
-        c = lead & (0x7F >> length);
+    template <int32_t length>
+    [[gnu::always_inline]] static int32_t decodeSequence(CodePoint& c, const uint8_t* data, int32_t size, int32_t pos) {
+        if (size - pos < length) return -1;
+        c = data[pos] & (0x7F >> length);
+#pragma GCC unroll 3
         for (int32_t i = 1; i < length; ++i) {
             if (!isContinuation(data[pos + i])) return -1;
             c = c << 6 | (data[pos + i] & 0x3F);

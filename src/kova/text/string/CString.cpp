@@ -22,7 +22,7 @@ CString::CString(const void* data, int32_t byteLength, int32_t charCount, bool t
     : data_(data ? static_cast<const uint8_t*>(data) : noText),
       byteLength_(byteLength),
       charCount_(charCount),
-      encoding_(requireNotNull(encoding, "encoding", constructing)),
+      encoding_(requireNotNull(encoding, "encoding", constructing), true),
       codec_(*encoding) {
     requireArg(data || byteLength == 0, "data", constructing);
     requireArg(byteLength >= -1 && charCount >= -1, "length", constructing);
@@ -43,7 +43,7 @@ CString::CString(const char* data, int32_t length, StringMode mode)
     : CString(data, length, length, length == -1, getLatin1Encoding().get(), mode) {}
 
 CString::CString(const IString* source, ICharEncoding* target)
-    : encoding_(requireNotNull(target, "target", constructing)), codec_(*target) {
+    : encoding_(requireNotNull(target, "target", constructing), true), codec_(*target) {
     const StringCursor text(source);
     const detail::EncodedSize size = measureText(text, codec_);
     detail::TextBuffer buffer(size.bytes, target);
@@ -137,8 +137,12 @@ P<IString> CString::substring(StringPosition from, StringPosition to) const {
     // Invalid bytes give one character several positions, and any two of them mark an empty stretch.
     if (from.charIndex == to.charIndex) to.byteOffset = std::max(from.byteOffset, to.byteOffset);
     requireArg(from.charIndex <= to.charIndex && from.byteOffset <= to.byteOffset, "to", "IString::substring");
-    return CStringSlice::newInstance(data_ + from.byteOffset, to.byteOffset - from.byteOffset,
-                                     to.charIndex - from.charIndex, encoding_.get(), getOwner());
+    return P<CStringSlice>::adopt(new CStringSlice(*this, from, to));
 }
+
+CStringSlice::CStringSlice(const void* data, int32_t byteLength, int32_t charCount, ICharEncoding* encoding,
+                           const CString* parent)
+    : TObject(data, byteLength, charCount, false, encoding, StringMode::Borrow),
+      parent_(requireNotNull(parent, "parent", "CStringSlice::CStringSlice")->getOwner()) {}
 
 }  // namespace kova

@@ -340,7 +340,7 @@ public:
     bool isNull() const override { return false; }
     uint32_t getEncodingId() const final { return codec_.getId(); }
     bool hasEncodingId(uint32_t id) const final { return codec_.getId() == id; }
-    P<ICharEncoding> getEncoding() const final { return encoding_; }
+    P<ICharEncoding> getEncoding() const final { return encoding_.get(); }
     int32_t getLength() const final { return charCount_; }
     bool isEmpty() const final { return charCount_ == 0; }
     bool isTerminated() const final { return terminated_; }
@@ -348,7 +348,20 @@ public:
     const void* getData() const final { return data_; }
     int32_t getByteLength() const final { return byteLength_; }
 
+protected:
+    /// Borrows a stretch of the bytes of `whole`, and its encoding. `whole` must outlive this string.
+    CString(const CString& whole, StringPosition from, StringPosition to)
+        : data_(whole.data_ + from.byteOffset),
+          byteLength_(to.byteOffset - from.byteOffset),
+          charCount_(to.charIndex - from.charIndex),
+          terminated_(false),
+          ownsBuffer_(false),
+          encoding_(whole.encoding_.get(), false),
+          codec_(whole.codec_) {}
+
 private:
+    friend class CStringSlice;
+
     /// The string that keeps this string's bytes alive.
     virtual const CString* getOwner() const { return this; }
 
@@ -357,7 +370,7 @@ private:
     int32_t charCount_;
     bool terminated_ = true;
     bool ownsBuffer_ = true;
-    P<ICharEncoding> encoding_;
+    PFrail<ICharEncoding> encoding_;
     detail::Codec codec_;
 };
 
@@ -365,10 +378,15 @@ private:
 class CStringSlice : public TObject<CStringSlice, CString> {
 public:
     CStringSlice(const void* data, int32_t byteLength, int32_t charCount, ICharEncoding* encoding,
-                 const CString* parent)
-        : TObject(data, byteLength, charCount, false, encoding, StringMode::Borrow), parent_(parent) {}
+                 const CString* parent);
 
 private:
+    friend CString;
+
+    /// For positions that `substring` has checked.
+    CStringSlice(const CString& parent, StringPosition from, StringPosition to)
+        : TObject(parent, from, to), parent_(parent.getOwner()) {}
+
     /// Slices of slices all hold the one owner; a chain of them would overflow the stack when it is released.
     const CString* getOwner() const override { return parent_.get(); }
 

@@ -86,9 +86,8 @@ StringPosition StringCursor::positionAhead(int32_t count) const {
             codec_.visit([&](auto rules) { return skipChars(rules, data_, byteLength_, offset, count); })};
 }
 
-int32_t StringCursor::length() const {
-    if (length_ < 0) length_ = codec_.visit([&](auto rules) { return countCharsFrom(rules, data_, byteLength_, 0); });
-    return length_;
+int32_t StringCursor::count() const {
+    return length_ = codec_.visit([&](auto rules) { return countCharsFrom(rules, data_, byteLength_, 0); });
 }
 
 }  // namespace kova

@@ -67,7 +67,7 @@ public:
     StringPosition positionAhead(int32_t count) const;
 
     /// The whole text, wherever the cursor stands.
-    int32_t length() const;
+    int32_t length() const { return length_ < 0 ? count() : length_; }
     const uint8_t* data() const { return data_; }
     int32_t byteLength() const { return byteLength_; }
     detail::Codec codec() const { return codec_; }
@@ -81,6 +81,8 @@ public:
     bool isUniform() const { return codec_.unitSize() && int64_t{length_} * codec_.unitSize() == byteLength_; }
 
 private:
+    int32_t count() const;
+
     const uint8_t* data_;
     int32_t byteLength_;
     mutable int32_t length_;

@@ -1,7 +1,9 @@
 #include <kova/text/string/detail/Transcoding.h>
 
 #include <algorithm>
+#include <bit>
 #include <type_traits>
+#include <utility>
 
 namespace kova::detail {
 
@@ -11,18 +13,27 @@ bool canCopyBytes(const StringCursor& text, Codec target) {
     return text.codec().getId() == target.getId() && text.isUniform();
 }
 
-/// Calls `use(c)` for each character of a text. Runs of ASCII in UTF-8, which most texts are made of, go to
-/// `useAscii(bytes)` instead, `asciiRun` bytes at a time.
-constexpr int32_t asciiRun = sizeof(uint64_t);
+/// The end of the run of ASCII that starts at `pos`, looked for a word at a time. The last few bytes are left out.
+int32_t skipAscii(const uint8_t* data, int32_t size, int32_t pos) {
+    for (; size - pos >= 8; pos += 8) {
+        const uint64_t highBits = loadUnit<uint64_t>(data + pos) & 0x8080808080808080;
+        if (highBits) return pos + std::countr_zero(highBits) / 8;
+    }
+    return pos;
+}
 
-template <class Source, class Use, class UseAscii>
-[[gnu::always_inline]] inline void readText(Source source, const StringCursor& text, Use use, UseAscii useAscii) {
+/// Calls `use(c)` for each character of a text. Runs of ASCII in UTF-8, which most texts are made of, go to
+/// `useAscii(bytes, count)` instead, unless the target is an encoding of which nothing is known.
+template <class Source, class Target, class Use, class UseAscii>
+[[gnu::always_inline]] inline void readText(Source source, const StringCursor& text, Target, Use use,
+                                            UseAscii useAscii) {
     const uint8_t* const data = text.data();
     const int32_t size = text.byteLength();
     for (int32_t pos = 0;;) {
-        if constexpr (std::is_same_v<Source, Utf8>) {
-            for (; size - pos >= asciiRun && !(loadUnit<uint64_t>(data + pos) & 0x8080808080808080); pos += asciiRun) {
-                useAscii(data + pos);
+        if constexpr (std::is_same_v<Source, Utf8> && Target::unitSize > 0) {
+            if (pos < size && data[pos] < 0x80) {
+                const int32_t start = std::exchange(pos, skipAscii(data, size, pos));
+                useAscii(data + start, pos - start);
             }
         }
         CodePoint c;
@@ -40,9 +51,9 @@ EncodedSize measure(Source source, const StringCursor& text, Target target) {
         size.chars += bytes > 0;
         size.complete &= bytes > 0;
     };
-    readText(source, text, add, [&](const uint8_t* ascii) {
-#pragma GCC unroll asciiRun
-        for (int32_t i = 0; i < asciiRun; ++i) add(ascii[i] & 0x7F);
+    readText(source, text, target, add, [&](const uint8_t*, int32_t count) {
+        size.bytes += int64_t{count} * Target::unitSize;
+        size.chars += count;
     });
     return size;
 }
@@ -52,9 +63,9 @@ uint8_t* encode(Source source, const StringCursor& text, Target target, uint8_t*
     const auto write = [&](CodePoint c) {
         if (target.encodedSize(c) > 0) out = target.encode(c, out);
     };
-    readText(source, text, write, [&](const uint8_t* ascii) {
-#pragma GCC unroll asciiRun
-        for (int32_t i = 0; i < asciiRun; ++i) write(ascii[i] & 0x7F);
+    readText(source, text, target, write, [&](const uint8_t* ascii, int32_t count) {
+#pragma GCC unroll 4
+        for (int32_t i = 0; i < count; ++i) out = target.encode(ascii[i] & 0x7F, out);
     });
     return out;
 }
