@@ -174,7 +174,6 @@ TEST_CASE("volume events reach every listener, the lowest drive and the newest l
     Texts log;
     CListener older("older", log), newer("newer", log);
     CFileSystem files;
-    CHECK(messageWindows().empty());
     files.addVolumeListener(&older);
     files.addVolumeListener(&newer);
 
@@ -197,12 +196,14 @@ TEST_CASE("volume events reach every listener, the lowest drive and the newest l
 TEST_CASE("listeners are held as they were added, and one window serves them as long as the file system lives") {
     Texts log;
     const P<CListener> listener = CListener::newInstance("one", log);
+    const size_t otherWindows = messageWindows().size();
     {
         CFileSystem files;
+        CHECK(messageWindows().size() == otherWindows);
         files.addVolumeListener(listener.get());
         CHECK(referenceCount(listener.get()) == 1);
         const std::vector<HWND> windows = messageWindows();
-        CHECK(windows.size() == 1);
+        CHECK(windows.size() == otherWindows + 1);
         files.removeVolumeListener(listener.get());
         announce(DBT_DEVICEARRIVAL, "D");
 
@@ -216,11 +217,12 @@ TEST_CASE("listeners are held as they were added, and one window serves them as 
     }
     CHECK(log == Texts{"one + file:///E:/", "one + file:///E:/", "one + file:///F:/"});
     CHECK(referenceCount(listener.get()) == 1);
-    CHECK(messageWindows().empty());
+    CHECK(messageWindows().size() == otherWindows);
 }
 
 TEST_CASE("what a listener does during its call") {
     Texts log;
+    const size_t otherWindows = messageWindows().size();
     P<CFileSystem> files = CFileSystem::newInstance();
     const auto add = [&](const char* name) {
         const P<CListener> listener = CListener::newInstance(name, log);
@@ -243,7 +245,7 @@ TEST_CASE("what a listener does during its call") {
         third->react = [&] { files = nullptr; };
         announce(DBT_DEVICEARRIVAL, "E");
         CHECK(log.size() == 3);
-        CHECK(messageWindows().empty());
+        CHECK(messageWindows().size() == otherWindows);
     }
     SUBCASE("it may wait for a thread that changes the listeners") {
         Event removed;

@@ -18,6 +18,7 @@
 #include <kova/storage/filesystem/win32/volumes/CFileSystemVolume.h>
 #include <kova/storage/filesystem/win32/volumes/detail/Drives.h>
 #include <kova/storage/paths/IPathes.h>
+#include <kova/system/ISystem.h>
 #include <kova/win32/WideText.h>
 
 #include <dbt.h>
@@ -47,7 +48,7 @@ bool CFileSystem::supportsURI(const IURI* uri) const { return isFileURI(uri) || 
 bool CFileSystem::supportsVolumeID(const String& id) const { return id->startsWith(VolumeIDPrefix); }
 
 P<IFileSystemVolume> CFileSystem::getVolume(const IURI* uri) const {
-    const String path = uriToWindowsPath(toFileURI(uri).get());
+    const String path = uriToPath(toFileURI(uri).get());
     String root = volumes_.getVolumePathName(path);
     if (root->isEmpty()) root = makeWCharString(detail::guessVolumeRoot(WideText(path).view()));
     if (root->isEmpty()) throw CURITypeNotSupportedError();

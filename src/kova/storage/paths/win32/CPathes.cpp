@@ -81,7 +81,7 @@ String CPathes::uriToWindowsPath(const IURI* uri, bool passOtherSchemes) const {
 P<IURI> CPathes::windowsPathToURI(const String& path) const {
     if (path->isNull()) return relativePathToURI(path);
     const std::wstring given = toWindowsForm(path), plain = resolveParentSegments(stripLongPathPrefix(given));
-    if (!hasURI(given, plain)) throw CError(concat({"Error: no URI can name this Windows path (path='", path, "')."}));
+    if (!hasURI(given, plain)) throwPathWithoutURI(path);
 
     if (isNetworkPath(plain)) return networkPathToURI(plain);
     if (isDrivePath(plain)) return CURI::newInstance(L"file", withSlashes(L'\\' + plain), String::empty());
@@ -119,6 +119,10 @@ String CPathes::unexpandEnvironmentStrings(const String& text) const {
 }
 
 P<IURI> relativePathToURI(const String& path) { return CURI::newInstance(null, path); }
+
+void throwPathWithoutURI(const String& path) {
+    throw CError(concat({"Error: no URI can name this Windows path (path='", path, "')."}));
+}
 
 }  // namespace kova::win32
 

@@ -18,4 +18,7 @@ public:
 /// A URI with nothing but `path`, which is plain text with "/" between its segments.
 P<IURI> relativePathToURI(const String& path);
 
+/// Throws the CError for a path whose URI would lead to another file.
+[[noreturn]] void throwPathWithoutURI(const String& path);
+
 }  // namespace kova::win32

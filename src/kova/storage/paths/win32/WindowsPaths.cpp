@@ -6,6 +6,7 @@
 #include <kova/win32/WideText.h>
 
 #include <algorithm>
+#include <ranges>
 
 namespace kova::win32 {
 
@@ -74,6 +75,13 @@ std::wstring toFullPath(const std::wstring& path) {
     const String full =
         fillText([&](wchar_t* buffer, DWORD size) { return GetFullPathNameW(path.c_str(), size, buffer, nullptr); });
     return std::wstring(WideText(full).view());
+}
+
+bool arePlainNames(std::wstring_view names) {
+    return names.find(L':') == names.npos && std::ranges::all_of(std::views::split(names, L'\\'), [](const auto& name) {
+        const std::wstring path = std::wstring(LR"(C:\)").append(name.begin(), name.end());
+        return toFullPath(path) == path;
+    });
 }
 
 std::wstring simplifyPath(std::wstring_view path) {

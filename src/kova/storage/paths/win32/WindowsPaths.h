@@ -39,6 +39,13 @@ std::wstring prefixIfLong(std::wstring_view path);
 /// The full path that Windows makes of one without the long-path prefix; empty if it makes none.
 std::wstring toFullPath(const std::wstring& path);
 
+/// Whether a name, or each of several between backslashes, means itself in a path without the long-path prefix. There
+/// Windows reads "name." and "name " as "name", "name:x" as a stream of that file, and "nul" as the device.
+bool arePlainNames(std::wstring_view names);
+
+/// The same for the names that follow a path's root.
+inline bool isPlainPath(std::wstring_view path) { return arePlainNames(path.substr(rootLength(path))); }
+
 /// The path without "." and without the ".." segments that can be resolved, read as Windows reads it: several
 /// separators count as one, and nothing lies above a drive's root or a share.
 std::wstring simplifyPath(std::wstring_view path);

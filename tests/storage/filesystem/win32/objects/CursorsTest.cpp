@@ -1,4 +1,5 @@
 #include <kova/core/errors/ObjectErrors.h>
+#include <kova/storage/filesystem/win32/CFileSystem.h>
 #include <kova/storage/filesystem/win32/objects/CFileSystemFolderCursor.h>
 #include <kova/storage/filesystem/win32/objects/CShellFolderCursor.h>
 #include <kova/storage/filesystem/win32/shell/ItemPaths.h>
@@ -128,6 +129,24 @@ TEST_CASE("an entry's URI lies in the folder, however that is spelled") {
         CFileSystemFolderCursor cursor(&uri);
         REQUIRE(cursor.next());
         CHECK(utf8(cursor.getURI()->toString()) == root + entry);
+    }
+}
+
+TEST_CASE("an entry never gets the URI of another file") {
+    for (const std::wstring name : {L"name.", L"name ", L"nul"}) {
+        CAPTURE(makeWCharString(name));
+        const ScratchFolder scratch;
+        scratch.write(name, "");
+
+        CFileSystemFolderCursor cursor(scratch.uri().get());
+        REQUIRE(cursor.next());
+        CHECK(cursor.getName() == name.c_str());
+        CHECK(descriptionOf([&] { cursor.getURI(); }).starts_with("Error: no URI can name"));
+
+        CShellFolderCursor item(scratch.uri().get());
+        REQUIRE(item.next());
+        CHECK(item.getURI()->isScheme("shellid"));
+        CHECK_THROWS_AS(CFileSystem::toFileURI(item.getURI().get()), CError);
     }
 }
 

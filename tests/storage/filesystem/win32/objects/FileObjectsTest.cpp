@@ -5,6 +5,7 @@
 #include <kova/storage/filesystem/win32/shell/ItemPaths.h>
 #include <kova/storage/filetypes/IFileTypesManager.h>
 
+#include <support/ChildProcess.h>
 #include <support/FileFacts.h>
 #include <support/ScratchFolder.h>
 #include <support/URIs.h>
@@ -23,6 +24,13 @@ P<IFileObject> objectOf(const P<IURI>& uri) { return CFileSystem().getFileObject
 std::vector<P<IFileObject>> bothObjectsOf(const std::wstring& path) {
     return {objectOf(uriOf(path)), objectOf(shellURIOf(path, false))};
 }
+
+/// Asks for a drive before it has used any service. The exit code is the error mode after that.
+const Role asker(L"asker", [](const std::wstring&) {
+    SetErrorMode(0);
+    objectOf(CURI::create("file:///C:/"));
+    return static_cast<int>(SetErrorMode(0));
+});
 
 }  // namespace
 
@@ -93,6 +101,22 @@ TEST_CASE("the root of a drive is a folder named after its label, without a size
         CHECK(drive->getName() == (*label ? String(label) + " (C:)" : "C:"));
         CHECK(drive->getSize() == 0);
     }
+}
+
+TEST_CASE("asking for a drive never makes Windows prompt for a disk") {
+    CHECK((ChildProcess(asker, L"").wait() & SEM_FAILCRITICALERRORS));
+}
+
+TEST_CASE("a share is a folder, although no folder lists it") {
+    // To a path, a drive's device is a share of the server ".", and every machine has one.
+    for (const char* text : {"file://./C:/", "file://./C:"}) {
+        CAPTURE(text);
+        const P<IFileObject> share = objectOf(CURI::create(text));
+        CHECK(share->isFolder());
+        CHECK(share->getName() == "C:");
+        CHECK(share->getCreationTime() == creationTimeOf(LR"(C:\)"));
+    }
+    CHECK_THROWS_AS(objectOf(CURI::create("file://./Q:/")), CFileNotFoundError);
 }
 
 TEST_CASE("what is missing has no file object, and a wildcard names nothing") {

@@ -3,15 +3,13 @@
 #include <kova/storage/filesystem/win32/objects/CFileSystemFileObject.h>
 #include <kova/storage/filesystem/win32/volumes/detail/Drives.h>
 #include <kova/storage/filetypes/IFileTypesManager.h>
-#include <kova/storage/paths/IPathes.h>
 #include <kova/storage/paths/win32/WindowsPaths.h>
+#include <kova/system/ISystem.h>
 #include <kova/win32/WideText.h>
 
 namespace kova::win32 {
 
 namespace {
-
-bool isDriveRoot(std::wstring_view path) { return isDrivePath(path) && rootLength(path) == path.size(); }
 
 /// No folder lists the root of a drive, so its entry is pieced together. What the device does not tell stays 0.
 DWORD describeDrive(wchar_t letter, WIN32_FIND_DATAW& entry) {
@@ -34,15 +32,33 @@ DWORD describeDrive(wchar_t letter, WIN32_FIND_DATAW& entry) {
     return ERROR_SUCCESS;
 }
 
+/// Nor does any list a share.
+DWORD describeShare(std::wstring_view path, WIN32_FIND_DATAW& entry) {
+    std::wstring root = withTrailingSeparator(path);
+    WIN32_FILE_ATTRIBUTE_DATA facts;
+    if (!GetFileAttributesExW(root.c_str(), GetFileExInfoStandard, &facts)) return GetLastError();
+    entry.dwFileAttributes = facts.dwFileAttributes;
+    entry.ftCreationTime = facts.ftCreationTime;
+    entry.ftLastAccessTime = facts.ftLastAccessTime;
+    entry.ftLastWriteTime = facts.ftLastWriteTime;
+
+    root.pop_back();
+    root.copy(entry.cFileName, MAX_PATH - 1, root.rfind(L'\\') + 1);
+    return ERROR_SUCCESS;
+}
+
+DWORD describe(std::wstring_view path, WIN32_FIND_DATAW& entry) {
+    if (rootLength(path) == path.size() && !hasWildcard(path)) {
+        if (isNetworkPath(path)) return describeShare(path, entry);
+        if (isDrivePath(path)) return describeDrive(path.front(), entry);
+    }
+    return detail::findEntry(path, entry);
+}
+
 }  // namespace
 
 CFileSystemFileObject::CFileSystemFileObject(const IURI* uri) : uri_(cloneURI(uri)) {
-    const WideText text(uriToWindowsPath(uri));
-    const std::wstring_view path = text.view();
-    const bool isDrive = isDriveRoot(path) && !hasWildcard(path);
-    if (const DWORD status = isDrive ? describeDrive(path.front(), entry_) : detail::findEntry(path, entry_)) {
-        throwSystemError(status, null, uri);
-    }
+    if (const DWORD status = describe(WideText(uriToPath(uri)).view(), entry_)) throwSystemError(status, null, uri);
 }
 
 String CFileSystemFileObject::getTypeDescription() const {

@@ -4,7 +4,7 @@
 
 namespace kova::win32 {
 
-/// A file, a folder or the root of a drive, which is named like "Data (D:)".
+/// A file, a folder, a share or the root of a drive, which is named like "Data (D:)".
 class CFileSystemFileObject : public TObject<CFileSystemFileObject, detail::CEntryObject> {
 public:
     /// Reads the item of a "file" URI, whose trailing slash makes no difference. Throws CFileNotFoundError if there is

@@ -35,6 +35,7 @@ CFileSystemFolderCursor::CFileSystemFolderCursor(const IURI* folder, const Strin
 P<IURI> CFileSystemFolderCursor::getURI() const {
     if (!search_) throw CInvalidObjectStateError("The cursor stands on no entry.", nullptr, &typeid(*this));
     std::wstring name = entry_.cFileName;
+    if (!arePlainNames(name)) throwPathWithoutURI(makeWCharString(name));
     if (isFolder()) name += L'/';
     const P<IURI> uri = relativePathToURI(makeWCharString(name));
     uri->resolveAgainst(folder_);

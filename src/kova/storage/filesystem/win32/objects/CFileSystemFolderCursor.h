@@ -17,7 +17,7 @@ public:
     /// path matches nothing. Throws only as `uriToWindowsPath` does.
     explicit CFileSystemFolderCursor(const IURI* folder, const String& filter = null);
 
-    /// A new URI at every call.
+    /// A new URI at every call. Throws CError for a name such as "name.", whose URI would lead to another file.
     P<IURI> getURI() const override;
 
     /// Always the null string.

@@ -3,8 +3,8 @@
 #include <kova/storage/filesystem/win32/objects/CShellFileObject.h>
 #include <kova/storage/filesystem/win32/objects/FileAttributes.h>
 #include <kova/storage/filesystem/win32/shell/ShellURIs.h>
-#include <kova/storage/paths/IPathes.h>
 #include <kova/storage/paths/win32/WindowsPaths.h>
+#include <kova/system/ISystem.h>
 #include <kova/win32/WideText.h>
 
 namespace kova::win32 {
@@ -16,8 +16,8 @@ constexpr uint32_t wantedAttributes =
 
 P<IURI> fileURIOf(const CShellFolder& folder, const CItemIDList& child, bool isFolder) {
     const String path = folder.getDisplayNameOf(child, SHGDN_FORPARSING);
-    if (path->isEmpty()) return nullptr;
-    return windowsPathToURI(isFolder ? makeWCharString(withTrailingSeparator(WideText(path).view())) : path);
+    if (path->isEmpty() || !isPlainPath(WideText(path).view())) return nullptr;
+    return pathToURI(isFolder ? makeWCharString(withTrailingSeparator(WideText(path).view())) : path);
 }
 
 P<IURI> shellURIOf(const CShellFolder& folder, const CItemIDList& child, bool isFolder) {

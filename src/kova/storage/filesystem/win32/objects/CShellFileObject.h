@@ -6,7 +6,7 @@
 
 namespace kova::win32 {
 
-/// An item of a shell folder. Its URI is a "file" URI if it has a path, and else a "shellid" URI. Size and times are
+/// An item of a shell folder. Its URI is a "file" URI if one can name it, and else a "shellid" URI. Size and times are
 /// read when the first of them is asked for, which throws if the file has gone by then.
 class CShellFileObject : public TObject<CShellFileObject>, public virtual IFileObject {
 public:

@@ -1,7 +1,7 @@
 #include <kova/storage/filesystem/IFileObject.h>
 #include <kova/storage/filesystem/win32/detail/Entries.h>
 #include <kova/storage/filesystem/win32/objects/FileAttributes.h>
-#include <kova/storage/paths/IPathes.h>
+#include <kova/system/ISystem.h>
 #include <kova/system/time/win32/FileTime.h>
 #include <kova/win32/Status.h>
 #include <kova/win32/WideText.h>
@@ -9,7 +9,7 @@
 namespace kova::win32 {
 
 uint32_t setFileFlags(const IURI* uri, uint32_t flags) {
-    const WideText path(uriToWindowsPath(uri));
+    const WideText path(uriToPath(uri));
     DWORD attributes = GetFileAttributesW(path);
     requireSuccess(attributes != INVALID_FILE_ATTRIBUTES);
 
@@ -21,7 +21,7 @@ uint32_t setFileFlags(const IURI* uri, uint32_t flags) {
 }
 
 void setFileCreationTime(const IURI* uri, int64_t time) {
-    const WideText path(uriToWindowsPath(uri));
+    const WideText path(uriToPath(uri));
     FILETIME creation;
     timeToFileTime(time, creation);
     const FileHandle file = detail::openForAttributes(path, FILE_WRITE_ATTRIBUTES);

@@ -2,8 +2,10 @@
 #include <kova/storage/filesystem/win32/shell/CShellFolder.h>
 #include <kova/storage/filesystem/win32/shell/ItemPaths.h>
 #include <kova/storage/filesystem/win32/shell/ShellURIs.h>
-#include <kova/storage/paths/IPathes.h>
+#include <kova/storage/paths/win32/CPathes.h>
 #include <kova/storage/paths/win32/WindowsPaths.h>
+#include <kova/system/ISystem.h>
+#include <kova/win32/WideText.h>
 
 namespace kova::win32 {
 
@@ -14,12 +16,14 @@ String itemIDListToPath(const CItemIDList& list, bool isFolder) {
 }
 
 P<IURI> itemIDListToFileURI(const CItemIDList& list, bool isFolder) {
-    return windowsPathToURI(itemIDListToPath(list, isFolder));
+    const String path = itemIDListToPath(list, isFolder);
+    if (!isPlainPath(WideText(path).view())) throwPathWithoutURI(path);
+    return pathToURI(path);
 }
 
 P<CItemIDList> itemIDListOfURI(const IURI* uri) {
     const bool isFile = requireNotNull(uri, "uri", "itemIDListOfURI")->isScheme(L"file");
-    return isFile ? itemIDListOfPath(uriToWindowsPath(uri)) : shellURIToItemIDList(uri);
+    return isFile ? itemIDListOfPath(uriToPath(uri)) : shellURIToItemIDList(uri);
 }
 
 P<CItemIDList> getSpecialFolderItemIDList(int32_t csidl) {

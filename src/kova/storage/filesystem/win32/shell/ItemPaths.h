@@ -12,7 +12,7 @@ namespace kova::win32 {
 /// Throws CError if the item has none.
 String itemIDListToPath(const CItemIDList& list, bool isFolder);
 
-/// That path as a "file" URI.
+/// That path as a "file" URI. Also throws CError for one such as "C:\name.", whose URI would lead to another file.
 P<IURI> itemIDListToFileURI(const CItemIDList& list, bool isFolder);
 
 /// The absolute list of a "file" or "shellid" URI. Throws as `itemIDListOfPath` or `shellURIToItemIDList` does.

@@ -4,7 +4,7 @@
 #include <kova/storage/filesystem/win32/CFileSystem.h>
 #include <kova/storage/filesystem/win32/volumes/CFileSystemVolume.h>
 #include <kova/storage/filesystem/win32/volumes/detail/StorageDevice.h>
-#include <kova/storage/paths/IPathes.h>
+#include <kova/system/ISystem.h>
 #include <kova/system/devices/win32/CDeviceManager.h>
 #include <kova/text/string/Messages.h>
 #include <kova/text/uri/CURI.h>
@@ -25,7 +25,7 @@ String rootPathOfFile(const IURI& file) {
     if (!path.startsWith("/") || file.isRootPath()) return null;
     const StringPosition slash = path->find('/', 1);
     const CURI root(file.getScheme(), slash.isNone() ? path : path.substring(0, slash.charIndex + 1), file.getHost());
-    return uriToWindowsPath(&root);
+    return uriToPath(&root);
 }
 
 bool isDriveRoot(const String& root) { return root->getCharChecked(1) == ':'; }
@@ -71,7 +71,7 @@ P<IConstEnum> CFileSystemVolume::getMountPoints() const {
     for (const P<IConstEnum> paths = listed ? listed : volumes_.getLogicalDriveStrings(); paths->hasNext();) {
         const String path = nextAsString(paths.get());
         if (listed || isOurs(path))
-            mountPoints->add(windowsPathToURI(CVolumeManager::addTrailingBackslash(path)).get());
+            mountPoints->add(pathToURI(CVolumeManager::addTrailingBackslash(path)).get());
     }
     return mountPoints->getConstEnum();
 }
