@@ -43,6 +43,15 @@ private:
     bool stopped_ = false;
 };
 
+/// Null for an entry that no URI can name.
+P<IURI> findURI(const IFileObject& entry) {
+    try {
+        return entry.getURI();
+    } catch (const CError&) {
+        return nullptr;
+    }
+}
+
 struct Failure {
     CFileError operator()(const IURI* source, const IURI* destination) const {
         return CFileError(describeTransfer(key, defaultText, source, destination));
@@ -164,7 +173,7 @@ void Move::moveFolderContents(const IURI* source, const IURI* destination) {
 /// Overwrites nothing: the folder is new, so what is in the way is another entry, under a name that means the same.
 bool Move::copyEntry(const IFileObject& entry, const IURI* folder) {
     const String name = keepUnpairedSurrogates(entry.getName());
-    const P<IURI> source = entry.getURI();
+    const P<IURI> source = findURI(entry);
     if (!source || !canBeFollowed(source.get()) || !isEntryName(folder, name)) return false;
 
     if (entry.isFolder()) {

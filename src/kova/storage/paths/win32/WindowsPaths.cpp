@@ -79,9 +79,9 @@ std::wstring toFullPath(const std::wstring& path) {
 
 bool arePlainNames(std::wstring_view names) {
     return names.find(L':') == names.npos && std::ranges::all_of(std::views::split(names, L'\\'), [](const auto& name) {
-        const std::wstring path = std::wstring(LR"(C:\)").append(name.begin(), name.end());
-        return toFullPath(path) == path;
-    });
+               const std::wstring path = std::wstring(LR"(C:\)").append(name.begin(), name.end());
+               return toFullPath(path) == path;
+           });
 }
 
 std::wstring simplifyPath(std::wstring_view path) {

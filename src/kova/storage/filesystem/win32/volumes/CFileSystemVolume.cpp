@@ -70,8 +70,7 @@ P<IConstEnum> CFileSystemVolume::getMountPoints() const {
     const P<IConstArray> mountPoints = createConstArray();
     for (const P<IConstEnum> paths = listed ? listed : volumes_.getLogicalDriveStrings(); paths->hasNext();) {
         const String path = nextAsString(paths.get());
-        if (listed || isOurs(path))
-            mountPoints->add(pathToURI(CVolumeManager::addTrailingBackslash(path)).get());
+        if (listed || isOurs(path)) mountPoints->add(pathToURI(CVolumeManager::addTrailingBackslash(path)).get());
     }
     return mountPoints->getConstEnum();
 }
