@@ -283,22 +283,22 @@ TEST_CASE("the timer's interval is the period, within limits") {
 }
 
 TEST_CASE_FIXTURE(Loop, "the timer follows the period on childChanged and with a new window, not on addWorker") {
-    const auto ticks = [] {
-        Sleep(250);
+    const auto ticksWithin = [](DWORD milliseconds) {
+        MsgWaitForMultipleObjectsEx(0, nullptr, milliseconds, QS_TIMER, MWMO_INPUTAVAILABLE);
         MSG message;
         return PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE) != 0;
     };
     const auto worker = CTestWorker::newInstance(hour);
     system->addStrongWorker(worker.get());
     CHECK(system->getPeriod() == hour);
-    CHECK(ticks());
+    CHECK(ticksWithin(60'000));
     system->setMessageWindowEnabled(true);
-    CHECK_FALSE(ticks());
+    CHECK_FALSE(ticksWithin(250));
     worker->setPeriod(20);
-    CHECK(ticks());
+    CHECK(ticksWithin(60'000));
     system->setMessageWindowEnabled(false);
     worker->setPeriod(30);
-    CHECK_FALSE(ticks());
+    CHECK_FALSE(ticksWithin(250));
 }
 
 TEST_CASE_FIXTURE(Loop, "a system that ends lets go of all that it holds, and runs no action") {

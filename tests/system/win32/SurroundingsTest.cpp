@@ -141,13 +141,14 @@ TEST_CASE("a folder that the shell lacks falls back to the documents, the regist
     };
     CHECK(folders() == L"null null null");
     system.nt = false;
-    user.set(noted, L"Desktop", L"");
     CHECK(folders() == LR"(C:\ null C:\)");
 
     user.set(noted, L"AppData", LR"(D:\roaming)");
     user.set(noted, L"Desktop", LR"(D:\desktop\)");
     user.set(noted, L"Personal", LR"(D:\documents/)");
     CHECK(folders() == LR"(D:\roaming\ D:\desktop\ D:\documents\)");
+    user.set(noted, L"Local AppData", L"");
+    CHECK(pathOf(system.getLocalAppDataFolder()) == LR"(C:\)");
     user.set(noted, L"Local AppData", LR"(D:\local)");
     system.known = CSIDL_NETWORK;
     CHECK(pathOf(system.getSpecialFolder(FolderNetwork)) == LR"(C:\known\)");

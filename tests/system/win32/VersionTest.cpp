@@ -1,5 +1,5 @@
 #include <kova/core/object/Casts.h>
-#include <kova/system/win32/IWin32System.h>
+#include <kova/system/win32/CSystem.h>
 #include <kova/system/win32/detail/LibraryVersion.h>
 #include <kova/system/win32/detail/ReleaseFacts.h>
 #include <kova/win32/SystemLibrary.h>
@@ -112,6 +112,14 @@ TEST_CASE("releases that their version does not give away, and those that are to
     CHECK(version.minor == 3);
     CHECK(version.build == 9200);
     CHECK(version.isNT);
+}
+
+TEST_CASE("Windows confirms its own release, and none beside it") {
+    const OSVersionInfo own = getSystem()->getOSVersion();
+    CHECK(win32::CSystem::isVersionEqual(own.major, own.minor, own.servicePackMajor));
+    CHECK_FALSE(win32::CSystem::isVersionEqual(own.major - 1, own.minor, own.servicePackMajor));
+    CHECK_FALSE(win32::CSystem::isVersionEqual(own.major, own.minor + 1, own.servicePackMajor));
+    CHECK_FALSE(win32::CSystem::isVersionEqual(own.major, own.minor, own.servicePackMajor + 1));
 }
 
 TEST_CASE("a program starts on an older release and names it") {

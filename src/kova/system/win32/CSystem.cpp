@@ -190,6 +190,10 @@ bool CSystem::isVistaOrLater() const { return isVersionAtLeast(6, 0); }
 bool CSystem::isWin7OrLater() const { return isVersionAtLeast(6, 1); }
 bool CSystem::isWin8OrLater() const { return isVersionAtLeast(6, 2); }
 
+bool CSystem::isVersionEqual(uint16_t major, uint16_t minor, uint16_t servicePackMajor) {
+    return detail::isVersionEqual(major, minor, servicePackMajor);
+}
+
 uint32_t CSystem::getDllVersion(const String& name) const { return detail::LibraryVersion::read(name); }
 uint32_t CSystem::getShell32Version() const { return shell32Version_.get(); }
 uint32_t CSystem::getShlwapiVersion() const { return shlwapiVersion_.get(); }

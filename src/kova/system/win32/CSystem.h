@@ -31,6 +31,9 @@ public:
     void addMessageHandler(IWin32SystemMessageHandler* handler) { messageHandlers_.add(handler); }
     bool removeMessageHandler(IWin32SystemMessageHandler* handler) { return messageHandlers_.remove(handler); }
 
+    /// Whether Windows confirms exactly this release, which need not be the one that it reports.
+    static bool isVersionEqual(uint16_t major, uint16_t minor, uint16_t servicePackMajor);
+
     // IWorker and IWorkerManager
     void work() override;
     uint64_t getLastWorkTime() const override;

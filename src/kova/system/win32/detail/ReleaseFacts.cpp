@@ -5,21 +5,6 @@ namespace kova::win32::detail {
 
 namespace {
 
-bool isVersionEqual(uint16_t major, uint16_t minor, uint16_t servicePackMajor) {
-    OSVERSIONINFOEXW version{};
-    version.dwOSVersionInfoSize = sizeof version;
-    version.dwMajorVersion = major;
-    version.dwMinorVersion = minor;
-    version.wServicePackMajor = servicePackMajor;
-    DWORD fields = 0;
-    DWORDLONG conditions = 0;
-    for (const DWORD field : {VER_MAJORVERSION, VER_MINORVERSION, VER_SERVICEPACKMAJOR}) {
-        fields |= field;
-        conditions = VerSetConditionMask(conditions, field, VER_EQUAL);
-    }
-    return VerifyVersionInfoW(&version, fields, conditions);
-}
-
 bool queryVersion(OSVERSIONINFOEXW& version, DWORD size) {
     version.dwOSVersionInfoSize = size;
     return GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&version));
@@ -130,6 +115,21 @@ std::wstring nameProductAndEdition(const ReleaseFacts& facts) {
 }
 
 }  // namespace
+
+bool isVersionEqual(uint16_t major, uint16_t minor, uint16_t servicePackMajor) {
+    OSVERSIONINFOEXW version{};
+    version.dwOSVersionInfoSize = sizeof version;
+    version.dwMajorVersion = major;
+    version.dwMinorVersion = minor;
+    version.wServicePackMajor = servicePackMajor;
+    DWORD fields = 0;
+    DWORDLONG conditions = 0;
+    for (const DWORD field : {VER_MAJORVERSION, VER_MINORVERSION, VER_SERVICEPACKMAJOR}) {
+        fields |= field;
+        conditions = VerSetConditionMask(conditions, field, VER_EQUAL);
+    }
+    return VerifyVersionInfoW(&version, fields, conditions);
+}
 
 std::optional<ReleaseFacts> queryRelease() {
     OSVERSIONINFOEXW version{};

@@ -26,6 +26,8 @@ struct ReleaseFacts {
     bool isWindows81 = false;  ///< Which gives its version as 6.2 to a program whose manifest does not know it.
 };
 
+bool isVersionEqual(uint16_t major, uint16_t minor, uint16_t servicePackMajor);
+
 /// Nothing if Windows does not answer.
 std::optional<ReleaseFacts> queryRelease();
 

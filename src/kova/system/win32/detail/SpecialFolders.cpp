@@ -36,11 +36,15 @@ String readRegistryString(HKEY base, const String& subKey, const String& valueNa
     }
 }
 
-/// Where Explorer last saw a folder; null if it has noted no path.
-P<IURI> findNotedFolder(const wchar_t* name) {
-    const String path = readRegistryString(
+/// Where Explorer last saw a folder; the null string if it has noted nothing.
+String readNotedPath(const wchar_t* name) {
+    return readRegistryString(
         HKEY_CURRENT_USER, LR"(Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders)", name);
-    return path->isEmpty() ? nullptr : folderPathToURI(path);
+}
+
+P<IURI> findNotedFolder(const wchar_t* name) {
+    const String path = readNotedPath(name);
+    return path->isNull() ? nullptr : folderPathToURI(path);
 }
 
 P<IURI> getFirstFixedDrive() {
@@ -67,10 +71,10 @@ P<IURI> folderPathToURI(const String& path) {
 }
 
 P<IURI> findLocalAppDataFolder(const IWin32System& system) {
-    P<IURI> folder = system.getSpecialFolderPath(CSIDL_LOCAL_APPDATA);
-    if (!folder) folder = findNotedFolder(L"Local AppData");
-    if (!folder) folder = findNotedFolder(L"AppData");
-    return folder ? folder : findLastResort(system);
+    if (P<IURI> folder = system.getSpecialFolderPath(CSIDL_LOCAL_APPDATA)) return folder;
+    String path = readNotedPath(L"Local AppData");
+    if (path->isNull()) path = readNotedPath(L"AppData");
+    return path->isEmpty() ? findLastResort(system) : folderPathToURI(path);
 }
 
 P<IURI> findDesktopFolder(const IWin32System& system) {
