@@ -38,8 +38,8 @@ String readRegistryString(HKEY base, const String& subKey, const String& valueNa
 
 /// Where Explorer last saw a folder; the null string if it has noted nothing.
 String readNotedPath(const wchar_t* name) {
-    return readRegistryString(
-        HKEY_CURRENT_USER, LR"(Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders)", name);
+    return readRegistryString(HKEY_CURRENT_USER, LR"(Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders)",
+                              name);
 }
 
 P<IURI> findNotedFolder(const wchar_t* name) {
