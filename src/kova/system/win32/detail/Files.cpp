@@ -52,6 +52,12 @@ private:
     WideText to_ = requirePath(destination_);
 };
 
+/// Between two volumes Windows copies the file, and reports success even if it then cannot delete the source.
+bool hasLeftSource(const IURI* source, const IURI* destination) {
+    const DiskItem from(source);
+    return from.isReachable() && !from.isSameAs(DiskItem(destination));
+}
+
 }  // namespace
 
 bool folderExists(const IURI* uri) {
@@ -74,7 +80,7 @@ void moveFile(const IURI* source, const IURI* destination, bool overwrite, IFile
     const uint64_t size = getFileSize(source);
     const Rename rename(source, destination);
     if (listener) listener->onCopyProgress(0, size);
-    if (!rename.run(overwrite, FileKind)) {
+    if (!rename.run(overwrite, FileKind) || hasLeftSource(source, destination)) {
         throw CFileError(describeTransfer("kova.CSystem.MoveFileFailed", "Error moving file '%SRC%' to '%DEST%'.",
                                           source, destination));
     }
