@@ -38,7 +38,7 @@ std::string digitsOf(uint64_t value, char conversion) {
 void restorePoint(std::string& number) {
     const size_t point = std::min(number.find_first_not_of("0123456789"), number.size());
     const size_t end = std::min(number.find_first_of("0123456789eE", point), number.size());
-    if (point != end) number.replace(point, end - point, ".");
+    if (point != end) number.replace(point, end - point, 1, '.');
 }
 
 /// A double without sign or padding. snprintf is linked in any case; std::to_chars would add 180 KiB to every module.
