@@ -294,7 +294,7 @@ void CFileSystemManager::onVolumeRemoved(IFileSystem*, const IURI* root) {
 }
 
 P<IFileSystemManager> createFileSystemManager() {
-    const P<IFileSystemManager> manager = CFileSystemManager::newInstance();
+    P<IFileSystemManager> manager = CFileSystemManager::newInstance();
     manager->addFileSystem(win32::CFileSystem::newInstance().get());
     return manager;
 }

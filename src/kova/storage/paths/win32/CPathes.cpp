@@ -39,7 +39,7 @@ std::wstring withoutLeadingSlash(const String& uriPath) {
 
 /// The path of a URI that names no server.
 std::wstring localPathOf(const IURI& uri) {
-    const std::wstring path = withoutLeadingSlash(uri.getPath());
+    std::wstring path = withoutLeadingSlash(uri.getPath());
     if (isDrivePath(path) || !uri.hasScheme()) return path;
 
     // To a URI the drive is a segment like any other, so only the raw path of "file:///C:/../x" still has it.

@@ -39,7 +39,7 @@ P<IURI> copyFileToFolder(ISystem& system, const IURI* folder, const IURI* file, 
     const P<IFileObject> object = getFileSystemManager()->getFileObject(file);
     if (!object) return nullptr;
     const String name = system.makeValidFileName(object->getName(), "_");
-    const P<IURI> target = findFreeName(system, folder, name);
+    P<IURI> target = findFreeName(system, folder, name);
 
     const P<IInStream> in = openInStream(file, ShareRead);
     const P<IOutStream> out = openOutStream(target.get(), ShareNone, CreateAlways);

@@ -51,7 +51,7 @@ P<IURI> createUnique(const Kind& kind, const IURI* folder, const String& prefix,
     DWORD status = ERROR_SUCCESS;
     for (int tries = 0; tries < maxTries; ++tries) {
         const uint32_t number = getRandomNumberGenerator()->nextInt32();
-        const P<IURI> uri = resolveInFolder(
+        P<IURI> uri = resolveInFolder(
             folder, CStringFormat(kind.format).doString(prefix).doInt(number, false).doString(suffix).toString());
         status = kind.create(WideText(uriToWindowsPath(uri.get())));
         if (status == ERROR_SUCCESS) return uri;
@@ -89,14 +89,14 @@ P<IURI> findFreeName(const ISystem& system, const IURI* folder, const String& na
     for (int tries = 0; tries < maxTries; ++tries) {
         const String candidate = tries == 0 ? name : numberName(name, (generator.nextInt32() >> 1) % copyNumbers);
         if (!isEntryName(folder, candidate)) continue;
-        const P<IURI> uri = resolveInFolder(folder, candidate);
+        P<IURI> uri = resolveInFolder(folder, candidate);
         if (!system.fileExists(uri.get())) return uri;
     }
     throwNoName(uniqueFile, ERROR_FILE_EXISTS);
 }
 
 P<IURI> TempFiles::create(ISystem& system, const String& prefix, const String& suffix) {
-    const P<IURI> file = system.createUniqueFile(system.getTempFolder().get(), prefix, suffix);
+    P<IURI> file = system.createUniqueFile(system.getTempFolder().get(), prefix, suffix);
     const CMutexLocker locker(mutex_);
     // The caller may change the URI that it gets, which would then name another file.
     files_.push_back(file->clone());

@@ -37,7 +37,7 @@ P<IURI> CFileSystemFolderCursor::getURI() const {
     std::wstring name = entry_.cFileName;
     if (!arePlainNames(name)) throwPathWithoutURI(makeWCharString(name));
     if (isFolder()) name += L'/';
-    const P<IURI> uri = relativePathToURI(makeWCharString(name));
+    P<IURI> uri = relativePathToURI(makeWCharString(name));
     uri->resolveAgainst(folder_);
     return uri;
 }
