@@ -90,7 +90,6 @@
 #include <kova/storage/icons/win32/IconURIs.h>
 #include <kova/storage/paths/IPathes.h>
 #include <kova/storage/paths/win32/CPathes.h>
-#include <kova/storage/paths/win32/Environment.h>
 #include <kova/storage/paths/win32/WindowsPaths.h>
 #include <kova/storage/streams/Base64.h>
 #include <kova/storage/streams/Base64Streams.h>
@@ -167,6 +166,7 @@
 #include <kova/text/uri/PathSegments.h>
 #include <kova/win32/Api.h>
 #include <kova/win32/Association.h>
+#include <kova/win32/Attributes.h>
 #include <kova/win32/ComPtr.h>
 #include <kova/win32/ExceptionCarrier.h>
 #include <kova/win32/FillBuffer.h>

@@ -19,7 +19,7 @@ using FileTree = std::map<std::string, std::string>;
 /// Such a path as a ScratchFolder takes it.
 inline std::wstring windowsName(std::string path) {
     std::ranges::replace(path, '/', '\\');
-    return std::wstring(win32::WideText(makeUTF8String(path)).view());
+    return win32::toWide(makeUTF8String(path));
 }
 
 /// The same tree inside `folder`, which ends with "/".

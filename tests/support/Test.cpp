@@ -11,6 +11,12 @@ std::string utf8(const String& text) {
     return {static_cast<const char*>(converted->getData()), static_cast<size_t>(converted->getByteLength())};
 }
 
+std::string repeated(std::string_view text, int count) {
+    std::string result;
+    while (count-- > 0) result += text;
+    return result;
+}
+
 int32_t referenceCount(const IBase* object) { return dynamic_cast<const CReferencable&>(*object).getReferenceCount(); }
 
 std::wstring uniqueName(std::wstring_view prefix) {

@@ -24,6 +24,9 @@ std::string descriptionOf(Work work) {
     return {};
 }
 
+/// `text`, `count` times over.
+std::string repeated(std::string_view text, int count);
+
 /// The number of references to an object.
 int32_t referenceCount(const IBase* object);
 

@@ -1,6 +1,7 @@
 #include <kova/core/errors/ObjectErrors.h>
 #include <kova/system/CMacAddress.h>
 #include <kova/text/format/CStringFormat.h>
+#include <kova/text/string/detail/UTF8Bytes.h>
 
 #include <algorithm>
 #include <charconv>
@@ -28,9 +29,8 @@ CMacAddress::CMacAddress(const uint8_t* bytes) {
 }
 
 void CMacAddress::parse(const String& text) {
-    const String utf8 = toUTF8(text);
     decltype(bytes_) bytes;
-    if (!readBytes({static_cast<const char*>(utf8->getData()), static_cast<size_t>(utf8->getByteLength())}, bytes)) {
+    if (!readBytes(detail::utf8BytesOf(text), bytes)) {
         throw CException(CStringFormat("Could not parse mac address '%s'").doString(text).toString(), null);
     }
     bytes_ = bytes;

@@ -16,6 +16,7 @@ class TCallbackList;
 /// A task that is posted to the system's loop.
 class IAction : public virtual IBase {
 public:
+    /// Runs once, on the loop's thread.
     virtual void execute() = 0;
 };
 
@@ -86,6 +87,7 @@ public:
     /// Such as "Microsoft Windows 7 Ultimate Edition Service Pack 1 (build 7601), 64-bit". Releases after Windows 8.1
     /// have no product name.
     virtual String getOSName() const = 0;
+    /// The numbers are all 0 if Windows does not answer.
     virtual OSVersionInfo getOSVersion() const = 0;
 
     /// Fills the record; with zeros if Windows does not answer.
@@ -105,7 +107,7 @@ public:
     virtual void shellOpen(const IURI* uri) = 0;
 
     /// Holds a reference to an object under a type name, whose case is ignored. Throws CInvalidArgError if either is
-    /// null. For the four operations below, the null name stands for every type.
+    /// null. For the next four operations, the null name stands for every type.
     virtual void addSubSystem(const String& type, IBase* object) = 0;
 
     /// False if the object is not held under that type.
@@ -140,8 +142,8 @@ public:
     /// is missing and a kind that is unknown; null if they are missing too.
     virtual P<IURI> getSpecialFolder(int32_t kind) const = 0;
 
-    /// The same as a "shellid" URI. But the common music is as above, and the network and the computer count as
-    /// unknown.
+    /// The "shellid" URI of a FolderKind, with the same stand-in. FolderCommonMusic gives a "file" URI where it has a
+    /// path, and FolderNetwork and FolderComputer give the documents.
     virtual P<IURI> getSpecialFolderShellURI(int32_t kind) const = 0;
 
     /// Throws CError if Windows fails.
@@ -160,8 +162,9 @@ public:
     /// its folder if that is missing. Throws CFileNotFoundError or CError after 10,000 tries.
     virtual P<IURI> createUniqueFile(const IURI* folder, const String& prefix, const String& suffix) = 0;
 
-    /// The same for a new folder, whose parent must exist. `deleteTempFiles` leaves it.
+    /// Creates a folder with such a name in the folder for temporary files. `deleteTempFiles` leaves it.
     virtual P<IURI> createTempFolder(const String& prefix, const String& suffix) = 0;
+    /// The same in `folder`, which must exist.
     virtual P<IURI> createUniqueFolder(const IURI* folder, const String& prefix, const String& suffix) = 0;
 
     /// Carriage return and line feed.

@@ -3,7 +3,8 @@
 #include <kova/core/errors/SystemError.h>
 #include <kova/win32/Api.h>
 
-// For the calls that answer with a BOOL and leave their reason to `GetLastError`.
+// How Windows reports a failure: with a BOOL that leaves the reason to `GetLastError`, or with an error code, which is
+// called a status here.
 namespace kova::win32 {
 
 /// The error code of the call that has just answered.
@@ -12,8 +13,16 @@ inline DWORD statusOf(BOOL succeeded) { return succeeded ? ERROR_SUCCESS : GetLa
 /// Throws as `throwSystemError` does if the call that has just answered failed.
 inline void requireSuccess(BOOL succeeded) {
     if (succeeded) return;
-    const DWORD code = GetLastError();
-    throwSystemError(code);
+    const DWORD status = GetLastError();
+    throwSystemError(status);
 }
+
+/// The same for a call that returns its status.
+inline void requireNoError(DWORD status) {
+    if (status != ERROR_SUCCESS) throwSystemError(status);
+}
+
+/// Whether the status says that a file, or a folder on the way to it, is not there.
+inline bool meansMissing(DWORD status) { return status == ERROR_FILE_NOT_FOUND || status == ERROR_PATH_NOT_FOUND; }
 
 }  // namespace kova::win32

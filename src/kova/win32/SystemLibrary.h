@@ -2,6 +2,8 @@
 
 #include <kova/win32/Api.h>
 
+#include <memory>
+
 namespace kova::win32 {
 
 /// One of Windows' own libraries, from the system folder and never from the current or the program's; null if it is
@@ -26,5 +28,9 @@ bool bindFunction(Function*& function, HMODULE library, const char* name) {
     function = findFunction<Function>(library, name);
     return function != nullptr;
 }
+
+/// The owner of a handle whose closing function is found by name; a UniqueHandle must know it when it is compiled.
+template <class Close>
+using BoundHandle = std::unique_ptr<void, Close*>;
 
 }  // namespace kova::win32

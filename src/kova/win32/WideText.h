@@ -2,6 +2,7 @@
 
 #include <kova/text/string/String.h>
 
+#include <string>
 #include <string_view>
 
 namespace kova::win32 {
@@ -20,5 +21,8 @@ public:
 private:
     String text_;
 };
+
+/// A copy of the text's UTF-16 units, to keep or to edit.
+inline std::wstring toWide(const String& text) { return std::wstring(WideText(text).view()); }
 
 }  // namespace kova::win32

@@ -2,6 +2,7 @@
 #include <kova/core/memory/CMemoryBlock.h>
 #include <kova/core/memory/CMemoryManager.h>
 
+#include <support/Blocks.h>
 #include <support/CQueueStream.h>
 #include <support/Test.h>
 #include <support/Threads.h>
@@ -25,8 +26,6 @@ P<IMemoryBlock> pooled(std::string_view bytes) {
 }
 
 constexpr std::array bothKinds = {plain, pooled};
-
-std::string contentOf(const P<IMemoryBlock>& block) { return {block->getData(), block->getData() + block->getSize()}; }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <kova/storage/streams/StringStreams.h>
 #include <kova/win32/Api.h>
 
+#include <support/CCopyListener.h>
 #include <support/CQueueStream.h>
 #include <support/Test.h>
 
@@ -36,17 +37,6 @@ struct SlowSource : CQueueStream {
     }
 
     bool isReady = false;
-};
-
-struct Listener : CObject, virtual IFileCopyListener {
-    bool onCopyProgress(uint64_t done, uint64_t total) override {
-        reports.push_back(std::to_string(done) + "/" + std::to_string(total));
-        return done <= limit;
-    }
-    bool onFileCopyProgress(const String&, uint64_t, uint64_t) override { return false; }
-
-    Chunks reports;
-    uint64_t limit = UINT64_MAX;
 };
 
 }  // namespace
@@ -91,18 +81,18 @@ TEST_CASE("a source that has nothing yet is asked again") {
 TEST_CASE("copyStream reports each chunk before it writes it, and stops where the listener says") {
     CStringInStream source("abcdefg");
     Target target;
-    Listener listener;
+    CCopyListener listener;
 
     SUBCASE("to the end") {
         CHECK(copyStream(&source, &target, &listener, 3));
-        CHECK(listener.reports == Chunks{"3/7", "6/7", "7/7"});
+        CHECK(listener.heard == "3/7 6/7 7/7 ");
         CHECK(target.chunks == Chunks{"abc", "def", "g"});
 
         CHECK(copyStream(&source, &target, &listener, 3));
-        CHECK(listener.reports.size() == 3);
+        CHECK(listener.heard == "3/7 6/7 7/7 ");
     }
     SUBCASE("stopped") {
-        listener.limit = 3;
+        listener.goOn = [](uint64_t done) { return done <= 3; };
         CHECK(!copyStream(&source, &target, &listener, 3));
         CHECK(target.chunks == Chunks{"abc"});
     }

@@ -4,6 +4,7 @@
 #include <kova/storage/streams/StringStreams.h>
 #include <kova/text/encoding/ICharEncoding.h>
 
+#include <support/Blocks.h>
 #include <support/Streams.h>
 #include <support/URIs.h>
 
@@ -11,8 +12,6 @@ using namespace kova;
 using namespace kova::test;
 
 namespace {
-
-std::string contentOf(const P<IMemoryBlock>& block) { return {block->getData(), block->getData() + block->getSize()}; }
 
 struct SharedBlock {
     P<IMemoryBlock> block = CMemoryBlock::newInstance(6, "abcdef");

@@ -37,12 +37,6 @@ struct Settings {
     P<IURI> uri = folder.uri(L"my settings.xml");
 };
 
-std::string repeated(std::string_view text, int count) {
-    std::string result;
-    while (count-- > 0) result += text;
-    return result;
-}
-
 }  // namespace
 
 TEST_CASE_FIXTURE(Settings, "the file has its format byte for byte, and is made by the first change") {

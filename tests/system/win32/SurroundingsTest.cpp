@@ -6,6 +6,7 @@
 #include <kova/win32/WideText.h>
 
 #include <support/ChildProcess.h>
+#include <support/ItemLists.h>
 #include <support/RedirectedKey.h>
 #include <support/ScratchFolder.h>
 #include <support/Threads.h>
@@ -18,9 +19,7 @@ using namespace kova::test;
 
 namespace {
 
-std::wstring pathOf(const P<IURI>& uri) {
-    return uri ? std::wstring(win32::WideText(uriToPath(uri.get(), true)).view()) : L"null";
-}
+std::wstring pathOf(const P<IURI>& uri) { return uri ? win32::toWide(uriToPath(uri.get(), true)) : L"null"; }
 
 /// Makes the folder if it is missing.
 std::wstring shellPath(int csidl) {
@@ -29,11 +28,7 @@ std::wstring shellPath(int csidl) {
     return path + std::wstring(L"\\");
 }
 
-std::wstring shellURI(int csidl) {
-    ITEMIDLIST* list = nullptr;
-    REQUIRE(SHGetSpecialFolderLocation(nullptr, csidl, &list) == S_OK);
-    return pathOf(win32::itemIDListToShellURI(win32::CItemIDList(list, false), true));
-}
+std::wstring shellURI(int csidl) { return pathOf(win32::itemIDListToShellURI(specialFolderList(csidl), true)); }
 
 /// A system whose shell knows no folder, or only one.
 struct ForgetfulSystem : win32::CSystem {

@@ -48,12 +48,6 @@ std::string pathParts(const IURI& uri) {
                           {"extension", &IURI::hasExtension, &IURI::getRawExtension, &IURI::getExtension}});
 }
 
-std::string repeated(const std::string& text, int count) {
-    std::string result;
-    while (count-- > 0) result += text;
-    return result;
-}
-
 class RandomTexts {
 public:
     size_t below(size_t limit) { return random_() % limit; }

@@ -1,5 +1,6 @@
 #include <kova/core/containers/IConstArray.h>
 #include <kova/core/errors/ObjectErrors.h>
+#include <kova/core/errors/URIErrors.h>
 #include <kova/core/services/CGlobalObjFactory.h>
 #include <kova/storage/filesystem/CFileSystemManager.h>
 #include <kova/storage/filesystem/detail/Moves.h>
@@ -13,7 +14,7 @@ namespace kova {
 
 namespace {
 
-constexpr int64_t microsecondsPerMs = 1000;
+constexpr int64_t microsPerMilli = 1000;
 
 /// All that `ask(fileSystem)` enumerates, for one file system after the other.
 template <class Ask>
@@ -208,9 +209,8 @@ uint64_t CFileSystemManager::getFileSize(const IURI* uri) const {
 P<IFileTimes> CFileSystemManager::getFileTimes(const IURI* uri) const {
     const P<IFileObject> object = findFileObject(uri, false);
     if (!object) throw CFileNotFoundError(uri);
-    return createFileTimes(object->getCreationTime() / microsecondsPerMs,
-                           object->getLastAccessTime() / microsecondsPerMs,
-                           object->getLastWriteTime() / microsecondsPerMs);
+    return createFileTimes(object->getCreationTime() / microsPerMilli, object->getLastAccessTime() / microsPerMilli,
+                           object->getLastWriteTime() / microsPerMilli);
 }
 
 // Copies and moves

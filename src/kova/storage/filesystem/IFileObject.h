@@ -47,6 +47,7 @@ public:
     virtual uint32_t getFlags() const = 0;
     virtual void setFlags(uint32_t flags) = 0;
 
+    /// Where the item is. A cursor throws CError for an entry that no URI can name.
     virtual P<IURI> getURI() const = 0;
 
     /// The URI of the item's icon, or of the one that it has while it is `open`; null if there is none.

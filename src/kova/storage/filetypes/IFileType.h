@@ -13,6 +13,7 @@ public:
     /// The URI of its icon, or null.
     virtual P<IURI> getIconURI() const = 0;
 
+    /// Its name, such as "Text Document".
     virtual String getDescription() const = 0;
 
     /// A new enumerator over its extensions: string objects, with their dots, in the order in which they were added.
@@ -30,6 +31,7 @@ enum PerceivedType : int32_t {
     PerceivedSystem = 7,
 };
 
+/// What the types of the Windows shell add.
 class IWin32FileType : public virtual IFileType {
 public:
     /// Whether it gathers all the extensions of one perceived type, as "Image Files" does.

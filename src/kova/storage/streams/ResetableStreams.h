@@ -9,6 +9,7 @@ namespace kova {
 /// A position that a stream has marked.
 class IStreamMarker : public virtual IBase {
 public:
+    /// The distance from the start, in bytes.
     virtual uint64_t getPosition() const = 0;
 };
 

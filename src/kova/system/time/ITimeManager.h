@@ -32,6 +32,7 @@ struct TimeFields {
 /// time more than 30,000 years from 1900, further than any file time.
 class ITimeManager : public virtual IBase {
 public:
+    /// The present time. It follows the system's clock, so it can jump when that is set.
     virtual int64_t getNowMs() const = 0;
     virtual int64_t getNow() const = 0;
 

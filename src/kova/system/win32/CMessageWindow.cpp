@@ -21,7 +21,7 @@ void keepCurrentException() {
     ExceptionCarrier* carrier = CGlobalObjFactory::isUsable() ? findCarrier() : nullptr;
     if (!carrier) return;
     carrier->run([] { throw; });
-    // GetMessageW delivers what other threads send without returning, and would go on waiting.
+    // GetMessageW handles a message sent by another thread without returning. Wake it, so that the exception is thrown.
     if (InSendMessageEx(nullptr) != ISMEX_NOSEND) PostMessageW(nullptr, WM_NULL, 0, 0);
 }
 

@@ -108,7 +108,7 @@ CService::Connection CService::connect(const char* caller, DWORD managerAccess, 
     return connection;
 }
 
-/// `Stop` too logs under the name of `Start`.
+/// The log lines name `Start`, also when `Stop` is the caller.
 CService::Connection CService::connectForControl() {
     return connect("Start", SC_MANAGER_ALL_ACCESS, SERVICE_ALL_ACCESS);
 }

@@ -167,7 +167,7 @@ private:
     P<IURI> executableURI_;
     String lineSeparator_ = L"\r\n";
     TCallbackList loopCallbacks_;
-    P<IFileSystem> fileSystem_;  ///< Not the manager's, so "file" URIs wait for none of its calls.
+    P<IFileSystem> fileSystem_;  ///< The system's own, so that "file" URIs never wait for the manager's lock.
 };
 
 }  // namespace kova::win32

@@ -41,7 +41,7 @@ LRESULT CWindowTimer::onMessage(uint32_t message, WPARAM wParam, LPARAM lParam) 
 
 void CWindowTimer::dropWaitingTicks() {
     for (MSG message; PeekMessageW(&message, getHandle(), WM_TIMER, WM_TIMER, PM_REMOVE);) {
-        // No filter keeps this one out, and it must not be lost.
+        // PeekMessageW delivers WM_QUIT whatever range it is asked for, so it is put back.
         if (message.message == WM_QUIT) return PostQuitMessage(static_cast<int>(message.wParam));
     }
 }

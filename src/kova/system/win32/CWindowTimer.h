@@ -10,6 +10,7 @@ class CWindowTimer : public TObject<CWindowTimer, CMessageWindow> {
 public:
     class ITimerListener : public virtual IBase {
     public:
+        /// Called on the timer's thread, once for each tick.
         virtual void onTimer(CWindowTimer* timer) = 0;
     };
 

@@ -50,6 +50,7 @@ public:
     /// A new list of a shortcut's target. Without a target, null or, with `fallBack`, a copy of `list`.
     virtual ITEMIDLIST* resolveShellLink(const ITEMIDLIST* list, bool fallBack) const = 0;
 
+    /// The root of the shell's namespace.
     virtual IShellFolder* getDesktopShellFolder() const = 0;
 
     /// The path or the "file" URI of the item or, with `resolveLinks`, of a shortcut's target; null if it has none.
@@ -57,6 +58,7 @@ public:
     virtual String getItemIDListPath(const ITEMIDLIST* list, bool resolveLinks = false) const = 0;
     virtual P<IURI> getItemIDListURI(const ITEMIDLIST* list, bool resolveLinks = false) const = 0;
 
+    /// A new list with the same records.
     virtual ITEMIDLIST* cloneItemIDList(const ITEMIDLIST* list) const = 0;
 
     /// The shell's allocator. Freeing null does nothing.

@@ -15,14 +15,14 @@ using namespace kova::test;
 
 namespace {
 
-std::wstring units(const String& text) { return std::wstring(win32::WideText(text).view()); }
+using win32::toWide;
 
-std::wstring pathOf(const IURI& uri) { return units(uriToWindowsPath(&uri)); }
+std::wstring pathOf(const IURI& uri) { return toWide(uriToWindowsPath(&uri)); }
 
 std::wstring padded(std::wstring start, size_t length) { return start.append(length - start.size(), L'x'); }
 
 std::wstring expanded(const std::wstring& text) {
-    return units(getPathes()->expandEnvironmentStrings(makeWCharString(text)));
+    return toWide(getPathes()->expandEnvironmentStrings(makeWCharString(text)));
 }
 
 }  // namespace

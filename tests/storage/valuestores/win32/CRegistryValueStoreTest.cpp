@@ -4,6 +4,7 @@
 #include <kova/core/memory/CMemoryBlock.h>
 #include <kova/storage/valuestores/IValueStoreManager.h>
 
+#include <support/Blocks.h>
 #include <support/ScratchKey.h>
 #include <support/Threads.h>
 #include <support/URIs.h>
@@ -22,8 +23,6 @@ using Stored = std::pair<DWORD, std::string>;
 P<IValueStore> open(const P<IURI>& uri, uint32_t access) {
     return getValueStoreManager()->createValueStore(uri.get(), access);
 }
-
-std::string contentOf(const P<IMemoryBlock>& block) { return {block->getData(), block->getData() + block->getSize()}; }
 
 /// A store, and its value "v" as Windows sees it.
 struct Value {

@@ -93,7 +93,7 @@ const Role busySaver(L"busy-saver", [](const std::wstring& uri) -> int {
 });
 
 void killWhenAtWork(const Role& role, const IURI& uri, DWORD delayMs) {
-    const std::wstring text(WideText(uri.toString()).view());
+    const std::wstring text = win32::toWide(uri.toString());
     const Event atWork(text);
     const ChildProcess child(role, text);
     REQUIRE(atWork.wait());

@@ -1,23 +1,12 @@
 #include <kova/storage/filesystem/detail/EntryURIs.h>
-#include <kova/storage/filesystem/detail/Transfers.h>
 #include <kova/storage/paths/IPathes.h>
+#include <kova/storage/paths/detail/URIPaths.h>
 #include <kova/storage/paths/win32/WindowsPaths.h>
 #include <kova/text/uri/Escaping.h>
 #include <kova/text/uri/PathSegments.h>
 #include <kova/win32/WideText.h>
 
 namespace kova::detail {
-
-namespace {
-
-/// Windows drops the dots and blanks that end a path, takes what follows a colon for a stream of another file, and
-/// finds a device such as "NUL" in every folder.
-bool isNameOnDisk(const String& name) {
-    return !name.replace(".", "").trim()->isEmpty() && name->count(':') == 0 &&
-           !win32::toFullPath(win32::WideText(name).get()).starts_with(LR"(\\.\)");
-}
-
-}  // namespace
 
 CURI baseOfEntries(const IURI& folder) {
     // The ".." of "file:///C:/../x/" takes the drive from the URI's path, but not from the one that Windows gets.
@@ -36,7 +25,7 @@ P<IURI> resolveInFolder(const IURI* folder, const String& path) {
 
 bool isEntryName(const IURI* folder, const String& name) {
     if (name->isEmpty() || name == "." || name == ".." || name->count('/') || name->count('\\')) return false;
-    return !isOnDisk(folder) || isNameOnDisk(name);
+    return !isOnDisk(folder) || win32::staysInFolder(name);
 }
 
 }  // namespace kova::detail

@@ -1,9 +1,11 @@
+#include <kova/core/errors/URIErrors.h>
 #include <kova/core/object/Casts.h>
 #include <kova/storage/filesystem/detail/EntryURIs.h>
 #include <kova/storage/filesystem/detail/Moves.h>
 #include <kova/storage/filesystem/detail/StreamCopy.h>
 #include <kova/storage/filesystem/detail/Transfers.h>
 #include <kova/storage/filesystem/win32/detail/Replacement.h>
+#include <kova/storage/paths/detail/URIPaths.h>
 #include <kova/storage/streams/IFileCopyListener.h>
 #include <kova/text/string/Messages.h>
 #include <kova/text/uri/detail/Characters.h>
@@ -115,7 +117,7 @@ void Move::moveFile(const IURI* source, const IURI* destination, bool overwrite,
     replacement_.beginCopy();
     manager_.copyFile(source, destination, overwrite, watched.get());
     if (watched && watched->hasStopped()) return;
-    // A device passes for a file, and so does a stream of the source itself.
+    // A copy to a device such as "NUL", or to a stream of the source itself, succeeds but leaves no file of its own.
     if ((place && !place.isEntry()) || !isFilePresent(manager_, destination)) throw fileNotMoved(source, destination);
 
     copied_.push_back(source);

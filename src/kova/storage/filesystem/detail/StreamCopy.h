@@ -1,6 +1,6 @@
 #pragma once
 
-#include <kova/storage/filesystem/IFileSystemManager.h>
+#include <kova/storage/filesystem/IFileSystem.h>
 
 namespace kova::detail {
 

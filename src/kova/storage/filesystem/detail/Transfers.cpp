@@ -1,6 +1,7 @@
 #include <kova/core/errors/ObjectErrors.h>
 #include <kova/storage/filesystem/detail/Transfers.h>
 #include <kova/storage/filesystem/win32/detail/DiskItem.h>
+#include <kova/storage/paths/detail/URIPaths.h>
 #include <kova/text/format/IStringLocalizer.h>
 #include <kova/text/string/Messages.h>
 
@@ -27,8 +28,6 @@ bool liesWithin(const IURI* item, const IURI* folder) {
 }
 
 }  // namespace
-
-bool isOnDisk(const IURI* uri) { return !uri->hasScheme() || uri->isScheme("file"); }
 
 void requireFileURIs(const IURI* source, const IURI* destination) { requireURIs(source, destination, false); }
 

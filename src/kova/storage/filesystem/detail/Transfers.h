@@ -1,12 +1,9 @@
 #pragma once
 
-#include <kova/core/errors/URIErrors.h>
+#include <kova/text/uri/IURI.h>
 
 // What all copies and moves have in common.
 namespace kova::detail {
-
-/// Whether the URI stands for a Windows path: it is a "file" URI, or has no scheme.
-bool isOnDisk(const IURI* uri);
 
 /// Each throws CInvalidArgError unless both URIs are those of files, or of folders.
 void requireFileURIs(const IURI* source, const IURI* destination);

@@ -71,19 +71,19 @@ P<IConstEnum> CFileSystem::getVolumeIDs(const String& scheme) const {
 }
 
 void CFileSystem::addVolumeListener(IFileSystemVolumeListener* listener) {
-    const CMutexLocker lock(mutex_);
+    const CMutexLocker locker(mutex_);
     listenForVolumes();
     listeners_.add(listener);
 }
 
 void CFileSystem::addVolumeListenerStrong(IFileSystemVolumeListener* listener) {
-    const CMutexLocker lock(mutex_);
+    const CMutexLocker locker(mutex_);
     listenForVolumes();
     listeners_.addStrong(listener);
 }
 
 void CFileSystem::removeVolumeListener(IFileSystemVolumeListener* listener) {
-    const CMutexLocker lock(mutex_);
+    const CMutexLocker locker(mutex_);
     listeners_.remove(listener);
 }
 
@@ -145,10 +145,10 @@ bool CFileSystem::notifyVolumeListeners(const String& rootPath, bool arrived) {
     const auto event =
         arrived ? &IFileSystemVolumeListener::onVolumeArrived : &IFileSystemVolumeListener::onVolumeRemoved;
 
-    const CMutexLocker lock(mutex_);
+    const CMutexLocker locker(mutex_);
     for (const auto& listener : listeners_.newestFirst()) {
         // The manager listens, and it takes its own lock before ours.
-        const CMutexUnlocker unlock(mutex_);
+        const CMutexUnlocker unlocker(mutex_);
         (*listener.*event)(this, root.get());
     }
     return true;

@@ -1,6 +1,7 @@
 #include <kova/core/errors/ObjectErrors.h>
 #include <kova/storage/icons/win32/IconLoading.h>
 #include <kova/storage/paths/IPathes.h>
+#include <kova/storage/paths/detail/URIPaths.h>
 #include <kova/text/format/Numbers.h>
 #include <kova/win32/WideText.h>
 
@@ -8,7 +9,7 @@ namespace kova::win32 {
 
 namespace {
 
-String withoutLeadingSlash(const String& path) { return path.startsWith("/") ? path.substring(1) : path; }
+using kova::detail::withoutLeadingSlash;
 
 IconHandle loadImage(HMODULE module, const String& name, int32_t width, int32_t height, uint32_t flags) {
     const auto icon = static_cast<HICON>(LoadImageW(module, WideText(name), IMAGE_ICON, width, height, flags));

@@ -1,8 +1,9 @@
 #include <kova/core/errors/ObjectErrors.h>
 #include <kova/core/services/CGlobalObjFactory.h>
+#include <kova/storage/paths/detail/URIPaths.h>
 #include <kova/storage/paths/win32/CPathes.h>
-#include <kova/storage/paths/win32/Environment.h>
 #include <kova/storage/paths/win32/WindowsPaths.h>
+#include <kova/storage/paths/win32/detail/Environment.h>
 #include <kova/system/win32/Release.h>
 #include <kova/text/string/Messages.h>
 #include <kova/text/string/StringCursor.h>
@@ -17,10 +18,13 @@ namespace kova::win32 {
 
 namespace {
 
+using kova::detail::isOnDisk;
+using kova::detail::withoutLeadingSlash;
+
 /// The text with backslashes for its slashes. Throws where Windows would get less than all of it: that is another file.
 std::wstring toWindowsForm(const String& text) {
     const String wide = toUTF16(text);
-    std::wstring path(WideText(wide).view());
+    std::wstring path = toWide(wide);
     if (wide->getLength() != text->getLength() || path.find(L'\0') != path.npos) {
         throw CError(concat({"Error: the path holds a character that Windows cannot take (path='", text, "')."}));
     }
@@ -33,17 +37,15 @@ String withSlashes(std::wstring path) {
     return makeWCharString(path);
 }
 
-std::wstring withoutLeadingSlash(const String& uriPath) {
-    return toWindowsForm(uriPath.startsWith("/") ? uriPath.substring(1) : uriPath);
-}
+std::wstring fromURIPath(const String& uriPath) { return toWindowsForm(withoutLeadingSlash(uriPath)); }
 
 /// The path of a URI that names no server.
 std::wstring localPathOf(const IURI& uri) {
-    std::wstring path = withoutLeadingSlash(uri.getPath());
+    std::wstring path = fromURIPath(uri.getPath());
     if (isDrivePath(path) || !uri.hasScheme()) return path;
 
     // To a URI the drive is a segment like any other, so only the raw path of "file:///C:/../x" still has it.
-    const std::wstring written = withoutLeadingSlash(percentDecode(uri.getRawPath()));
+    const std::wstring written = fromURIPath(percentDecode(uri.getRawPath()));
     return isDrivePath(written) ? resolveParentSegments(written) : path;
 }
 
@@ -71,11 +73,11 @@ P<IURI> networkPathToURI(const std::wstring& path) {
 String CPathes::uriToWindowsPath(const IURI* uri, bool passOtherSchemes) const {
     requireNotNull(uri, "uri", "CPathes::uriToWindowsPath");
     if (uri->isEmpty()) return String::empty();
-    if (uri->hasScheme() && !uri->isScheme(L"file")) return passOtherSchemes ? uri->toString() : String::empty();
+    if (!isOnDisk(uri)) return passOtherSchemes ? uri->toString() : String::empty();
 
     const String path = uri->getPath(), host = uri->getHost();
     if (host->isEmpty()) return path->isNull() ? null : makeWCharString(prefixIfLong(localPathOf(*uri)));
-    return makeWCharString(prefixIfLong(LR"(\\)" + toWindowsForm(host) + L'\\' + withoutLeadingSlash(path)));
+    return makeWCharString(prefixIfLong(LR"(\\)" + toWindowsForm(host) + L'\\' + fromURIPath(path)));
 }
 
 P<IURI> CPathes::windowsPathToURI(const String& path) const {
@@ -111,11 +113,11 @@ bool CPathes::isValidFileName(const String& name, String& invalidCharacters) con
 }
 
 String CPathes::expandEnvironmentStrings(const String& text) const {
-    return makeWCharString(expandVariables(WideText(text).get()));
+    return makeWCharString(detail::expandVariables(WideText(text).get()));
 }
 
 String CPathes::unexpandEnvironmentStrings(const String& text) const {
-    return makeWCharString(unexpandVariables(WideText(text).get()));
+    return makeWCharString(detail::unexpandVariables(WideText(text).get()));
 }
 
 P<IURI> relativePathToURI(const String& path) { return CURI::newInstance(null, path); }

@@ -62,6 +62,8 @@ std::wstring withTrailingSeparator(std::wstring_view path) {
     return std::wstring(path).append(path.ends_with(L'\\') || path.ends_with(L'/') ? L"" : L"\\");
 }
 
+String asFolderPath(const String& path) { return makeWCharString(withTrailingSeparator(WideText(path).view())); }
+
 bool hasWildcard(std::wstring_view path) { return stripLongPathPrefix(path).find_first_of(LR"(*?<>")") != path.npos; }
 
 std::wstring prefixIfLong(std::wstring_view path) {
@@ -74,7 +76,7 @@ std::wstring prefixIfLong(std::wstring_view path) {
 std::wstring toFullPath(const std::wstring& path) {
     const String full =
         fillText([&](wchar_t* buffer, DWORD size) { return GetFullPathNameW(path.c_str(), size, buffer, nullptr); });
-    return std::wstring(WideText(full).view());
+    return toWide(full);
 }
 
 bool arePlainNames(std::wstring_view names) {
@@ -82,6 +84,11 @@ bool arePlainNames(std::wstring_view names) {
                const std::wstring path = std::wstring(LR"(C:\)").append(name.begin(), name.end());
                return toFullPath(path) == path;
            });
+}
+
+bool staysInFolder(const String& name) {
+    const bool isOnlyDotsAndBlanks = name.replace(".", "").trim()->isEmpty();
+    return !isOnlyDotsAndBlanks && name->count(':') == 0 && !toFullPath(WideText(name).get()).starts_with(deviceStart);
 }
 
 std::wstring simplifyPath(std::wstring_view path) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kova/text/string/String.h>
+
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,8 @@ std::wstring stripLongPathPrefix(std::wstring_view path);
 
 /// The path of a folder, to which a name can be appended: with a backslash at its end, unless it has that or a slash.
 std::wstring withTrailingSeparator(std::wstring_view path);
+/// The same for a `String`.
+String asFolderPath(const String& path);
 
 /// Whether a search would take the path for a pattern, which no file's name can be. Besides "*" and "?", Windows has
 /// the wildcards "<", ">" and the double quote.
@@ -45,6 +49,10 @@ bool arePlainNames(std::wstring_view names);
 
 /// The same for the names that follow a path's root.
 inline bool isPlainPath(std::wstring_view path) { return arePlainNames(path.substr(rootLength(path))); }
+
+/// A weaker test of one name: whether it leads to an entry of its folder, if perhaps a differently spelled one. "name."
+/// passes. A stream, a device, and a name of dots and blanks alone, which is the folder or its parent, do not.
+bool staysInFolder(const String& name);
 
 /// The path without "." and without the ".." segments that can be resolved, read as Windows reads it: several
 /// separators count as one, and nothing lies above a drive's root or a share.

@@ -1,6 +1,7 @@
 #include <kova/core/errors/ObjectErrors.h>
 #include <kova/core/object/Casts.h>
 #include <kova/storage/paths/IPathes.h>
+#include <kova/storage/paths/detail/URIPaths.h>
 #include <kova/storage/streams/StreamErrors.h>
 #include <kova/storage/streams/win32/CDiskIOStream.h>
 #include <kova/storage/streams/win32/detail/WriteWhole.h>
@@ -48,7 +49,7 @@ FileHandle openFile(const IURI* uri, int32_t share, int32_t creation, uint32_t a
 }  // namespace
 
 bool CDiskIOStream::serves(const IURI* uri) {
-    return !requireNotNull(uri, "uri", "CDiskIOStream::serves")->hasScheme() || uri->isScheme(L"file");
+    return kova::detail::isOnDisk(requireNotNull(uri, "uri", "CDiskIOStream::serves"));
 }
 
 CDiskIOStream::CDiskIOStream(const IURI* uri, int32_t share, int32_t creation, uint32_t access, bool deleteOnClose)

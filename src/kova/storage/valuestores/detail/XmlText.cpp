@@ -4,6 +4,7 @@
 #include <kova/text/format/Numbers.h>
 #include <kova/text/string/Messages.h>
 #include <kova/text/string/StringCursor.h>
+#include <kova/text/string/detail/UTF8Bytes.h>
 
 #include <algorithm>
 #include <cstring>
@@ -116,10 +117,7 @@ String unescapeName(const char* xmlName) {
     return utf8ToWCharString(xmlName).replace(leadEscape, "").replace(blankEscape, " ");
 }
 
-std::string toValidUTF8(const String& text) {
-    const String converted = toUTF8(toUTF16(text));
-    return {static_cast<const char*>(converted->getData()), static_cast<size_t>(converted->getByteLength())};
-}
+std::string toValidUTF8(const String& text) { return utf8BytesOf(toUTF16(text)); }
 
 std::unique_ptr<TiXmlDocument> parseXml(std::string_view bytes, const String& fileName) {
     std::string source(bytes.substr(0, bytes.find('\0')));

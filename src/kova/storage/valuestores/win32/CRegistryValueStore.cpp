@@ -8,6 +8,7 @@
 #include <kova/text/string/Messages.h>
 #include <kova/text/uri/IURI.h>
 #include <kova/win32/FillBuffer.h>
+#include <kova/win32/Status.h>
 #include <kova/win32/WideText.h>
 
 #include <optional>
@@ -21,14 +22,10 @@ namespace {
 /// The longest name that the registry allows, and its terminator.
 constexpr DWORD nameCapacity = 16'384;
 
-void check(DWORD status) {
-    if (status != ERROR_SUCCESS) throwSystemError(status);
-}
-
-/// As `check`, but a missing key or value is an answer.
+/// As `requireNoError`, but a missing key or value is an answer.
 bool wasFound(DWORD status) {
     if (status == ERROR_FILE_NOT_FOUND) return false;
-    check(status);
+    requireNoError(status);
     return true;
 }
 
@@ -72,7 +69,7 @@ P<IConstEnum> listNames(HKEY key, Enumerate enumerate) {
         DWORD length = nameCapacity;
         const DWORD status = enumerate(key, index, name.data(), &length, nullptr, nullptr, nullptr, nullptr);
         if (status == ERROR_NO_MORE_ITEMS) return names->getConstEnum();
-        check(status);
+        requireNoError(status);
         names->add(makeWCharString(name.data()).get());
     }
 }
@@ -178,7 +175,7 @@ P<IConstEnum> CRegistryValueStore::getValueNames() const { return listNames(key_
 P<IConstEnum> CRegistryValueStore::getSubStoreNames() const { return listNames(key_.get(), RegEnumKeyExW); }
 
 void CRegistryValueStore::deleteValue(const String& name) {
-    check(RegDeleteValueW(keyToChange(ERROR_FILE_NOT_FOUND), wholeName(name)));
+    requireNoError(RegDeleteValueW(keyToChange(ERROR_FILE_NOT_FOUND), wholeName(name)));
 }
 
 void CRegistryValueStore::deleteSubStore(const String& name) {
@@ -186,13 +183,13 @@ void CRegistryValueStore::deleteSubStore(const String& name) {
     // Windows would take such a name for this key itself.
     requireArg(path.view().find_first_not_of(L'\\') != std::wstring_view::npos, "name", "IValueStore::deleteSubStore");
     const HKEY key = keyToChange(ERROR_FILE_NOT_FOUND);
-    check(isNT() ? SHDeleteKeyW(key, path) : RegDeleteKeyW(key, path));
+    requireNoError(isNT() ? SHDeleteKeyW(key, path) : RegDeleteKeyW(key, path));
 }
 
 void CRegistryValueStore::setValue(const String& name, DWORD type, const void* data, int32_t size) {
     requireBytes(data, size, "CRegistryValueStore::setValue");
     const HKEY key = keyToChange(ERROR_ACCESS_DENIED);
-    check(RegSetValueExW(key, wholeName(name), 0, type, static_cast<const BYTE*>(data), size));
+    requireNoError(RegSetValueExW(key, wholeName(name), 0, type, static_cast<const BYTE*>(data), size));
 }
 
 HKEY CRegistryValueStore::createKey(HKEY base, const String& path, REGSAM rights) {
@@ -203,10 +200,10 @@ HKEY CRegistryValueStore::createKey(HKEY base, const String& path, REGSAM rights
     };
     DWORD status = create();
     if (const size_t end = wide.view().rfind(L'\\'); status == ERROR_FILE_NOT_FOUND && end != std::wstring_view::npos) {
-        RegCloseKey(createKey(base, makeWCharString(wide.view().substr(0, end)), rights));
+        const RegistryKey parent(createKey(base, makeWCharString(wide.view().substr(0, end)), rights));
         status = create();
     }
-    check(status);
+    requireNoError(status);
     return key;
 }
 

@@ -4,7 +4,6 @@
 #include <kova/system/devices/win32/CDeviceManager.h>
 #include <kova/win32/FillBuffer.h>
 #include <kova/win32/Status.h>
-#include <kova/win32/SystemLibrary.h>
 
 #include <string>
 #include <vector>
@@ -24,11 +23,8 @@ Record blank() {
 
 CDeviceManager::CDeviceManager(const GUID& interfaceClass) {
     if (!bindFunctions()) return;
-    devices_ = getClassDevices_(&interfaceClass, nullptr, nullptr, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE);
-}
-
-CDeviceManager::~CDeviceManager() {
-    if (isOpen()) destroyDeviceList_(devices_);
+    const HDEVINFO devices = getClassDevices_(&interfaceClass, nullptr, nullptr, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE);
+    if (devices != INVALID_HANDLE_VALUE) devices_ = {devices, destroyDeviceList_};
 }
 
 bool CDeviceManager::bindFunctions() {
@@ -51,7 +47,7 @@ bool CDeviceManager::findVolumeDevice(SP_DEVINFO_DATA& device, const String& vol
 
     const CVolumeManager volumes;
     auto volume = blank<SP_DEVICE_INTERFACE_DATA>();
-    for (DWORD index = 0; enumInterfaces_(devices_, nullptr, &VolumeInterfaceClass, index, &volume); ++index) {
+    for (DWORD index = 0; enumInterfaces_(devices_.get(), nullptr, &VolumeInterfaceClass, index, &volume); ++index) {
         String path;
         SP_DEVINFO_DATA candidate;
         if (!getInterfaceDetail(path, candidate, volume) || path->isEmpty()) continue;
@@ -84,7 +80,7 @@ bool CDeviceManager::getRegistryProperty(IMemoryBlock* buffer, uint32_t& type, c
     DWORD foundType = REG_NONE;
     std::vector<uint8_t> bytes;
     const DWORD status = fillBytes(bytes, [&](uint8_t* data, DWORD& size) {
-        return statusOf(getProperty_(devices_, &record, property, &foundType, data, size, &size));
+        return statusOf(getProperty_(devices_.get(), &record, property, &foundType, data, size, &size));
     });
     type = foundType;
     if (status != ERROR_SUCCESS) return false;
@@ -104,7 +100,7 @@ bool CDeviceManager::getInterfaceDetail(String& path, SP_DEVINFO_DATA& device,
     const DWORD status = fillBytes(bytes, [&](uint8_t* data, DWORD& size) {
         auto* detail = reinterpret_cast<Detail*>(data);
         detail->cbSize = sizeof *detail;
-        return statusOf(getInterfaceDetail_(devices_, &record, detail, size, &size, &device));
+        return statusOf(getInterfaceDetail_(devices_.get(), &record, detail, size, &size, &device));
     });
     if (status != ERROR_SUCCESS || bytes.size() < offsetof(Detail, DevicePath)) return false;
     path = makeWCharString(textWithin(std::span(bytes).subspan(offsetof(Detail, DevicePath))));
@@ -117,7 +113,7 @@ bool CDeviceManager::openDeviceByInstance(SP_DEVINFO_DATA& device, DEVINST insta
     if (!isOpen() || getDeviceIDSize_(&length, instance, 0) != CR_SUCCESS) return false;
     std::wstring id(length + 1, L'\0');
     return getDeviceID_(instance, id.data(), length + 1, 0) == CR_SUCCESS &&
-           openDevice_(devices_, id.c_str(), nullptr, 0, &device);
+           openDevice_(devices_.get(), id.c_str(), nullptr, 0, &device);
 }
 
 }  // namespace kova::win32

@@ -3,7 +3,7 @@
 #include <kova/core/memory/IMemoryBlock.h>
 #include <kova/core/object/CObject.h>
 #include <kova/text/string/String.h>
-#include <kova/win32/Api.h>
+#include <kova/win32/SystemLibrary.h>
 
 #include <cfgmgr32.h>
 #include <setupapi.h>
@@ -20,9 +20,6 @@ inline constexpr GUID VolumeInterfaceClass = {
 class CDeviceManager : public TObject<CDeviceManager> {
 public:
     explicit CDeviceManager(const GUID& interfaceClass);
-    CDeviceManager(const CDeviceManager&) = delete;
-    CDeviceManager& operator=(const CDeviceManager&) = delete;
-    ~CDeviceManager() override;
 
     /// The device of the volume with this GUID path, whose case counts.
     bool findVolumeDevice(SP_DEVINFO_DATA& device, const String& volumeGUIDPath) const;
@@ -45,7 +42,7 @@ public:
 
 private:
     bool bindFunctions();
-    bool isOpen() const { return devices_ != INVALID_HANDLE_VALUE; }
+    bool isOpen() const { return devices_ != nullptr; }
 
     decltype(&SetupDiGetClassDevsW) getClassDevices_ = nullptr;
     decltype(&SetupDiDestroyDeviceInfoList) destroyDeviceList_ = nullptr;
@@ -56,7 +53,7 @@ private:
     decltype(&CM_Get_Parent) getParent_ = nullptr;
     decltype(&CM_Get_Device_ID_Size) getDeviceIDSize_ = nullptr;
     decltype(&CM_Get_Device_IDW) getDeviceID_ = nullptr;
-    HDEVINFO devices_ = INVALID_HANDLE_VALUE;
+    BoundHandle<decltype(SetupDiDestroyDeviceInfoList)> devices_{nullptr, nullptr};
 };
 
 }  // namespace kova::win32

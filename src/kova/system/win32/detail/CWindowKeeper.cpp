@@ -7,7 +7,7 @@ namespace kova::win32::detail {
 
 namespace {
 
-/// Fails from the second call on, since the class is there.
+/// The result is ignored: from the second call on, the class exists already.
 void registerClass(const wchar_t* name) {
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = DefWindowProcW;
@@ -38,7 +38,7 @@ HWND CWindowKeeper::open(const String& className, HWND parent, WNDPROC procedure
     if (!window) return nullptr;
 
     const CMutexLocker locker(mutex_);
-    // `close` cannot strike a window off itself, since it also runs when there are no services.
+    // Closed windows leave the list here, because `close` must also work once the keeper is gone.
     std::erase_if(windows_, [](const Window& known) { return findObject(known.handle) != known.object; });
     windows_.push_back({window.get(), object});
     attach(window.get(), procedure, object);

@@ -8,7 +8,7 @@ namespace kova::win32::detail {
 std::vector<std::wstring> listActiveDependents(SC_HANDLE service) {
     std::vector<uint8_t> bytes;
     DWORD count = 0;
-    const DWORD result = fillBytes(bytes, [&](void* buffer, DWORD& size) -> DWORD {
+    const DWORD status = fillBytes(bytes, [&](void* buffer, DWORD& size) -> DWORD {
         DWORD needed = 0;
         auto* entries = static_cast<ENUM_SERVICE_STATUSW*>(buffer);
         if (EnumDependentServicesW(service, SERVICE_ACTIVE, entries, size, &needed, &count)) return ERROR_SUCCESS;
@@ -18,7 +18,7 @@ std::vector<std::wstring> listActiveDependents(SC_HANDLE service) {
 
     std::vector<std::wstring> names;
     const auto* entries = reinterpret_cast<const ENUM_SERVICE_STATUSW*>(bytes.data());
-    for (DWORD index = 0; result == ERROR_SUCCESS && index < count; ++index) {
+    for (DWORD index = 0; status == ERROR_SUCCESS && index < count; ++index) {
         names.emplace_back(entries[index].lpServiceName);
     }
     return names;

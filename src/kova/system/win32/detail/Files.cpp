@@ -1,10 +1,12 @@
 #include <kova/core/errors/ObjectErrors.h>
+#include <kova/core/errors/URIErrors.h>
 #include <kova/storage/filesystem/detail/Transfers.h>
 #include <kova/storage/filesystem/win32/detail/Entries.h>
 #include <kova/storage/filesystem/win32/detail/Replacement.h>
 #include <kova/storage/paths/IPathes.h>
 #include <kova/storage/paths/win32/WindowsPaths.h>
 #include <kova/system/win32/detail/Files.h>
+#include <kova/win32/Attributes.h>
 #include <kova/win32/Status.h>
 #include <kova/win32/WideText.h>
 
@@ -64,8 +66,7 @@ bool folderExists(const IURI* uri) {
     const String path = uriToWindowsPath(uri);
     // The empty path would become the root of the current drive.
     if (path->isEmpty()) return false;
-    const DWORD attributes = GetFileAttributesW(folderItself(WideText(path).view()).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return isFolderAt(folderItself(WideText(path).view()).c_str());
 }
 
 uint64_t getFileSize(const IURI* uri) {

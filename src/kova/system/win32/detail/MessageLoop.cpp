@@ -30,7 +30,8 @@ void MessageLoop::openWindow(CWindowTimer::ITimerListener* listener, int32_t per
 
 void MessageLoop::closeWindow() {
     const CMutexLocker locker(mutex_);
-    // The timer ends with its window. To stop it would let sent messages in, which teardown cannot serve.
+    // The timer ends with its window. `stop` would peek at the queue, and so run listeners for sent messages during
+    // teardown.
     if (timer_) timer_->removeListener(timerListener_);
     timer_ = nullptr;
     window_ = nullptr;
@@ -42,7 +43,7 @@ void MessageLoop::followPeriod(int32_t periodMs) {
 }
 
 void MessageLoop::run() {
-    // One step at a time, so that the loop never sleeps on an exception, nor on a `quit` whose message is gone.
+    // Each pass takes one step and then looks for an exception or a `quit`, so the loop never waits with one pending.
     for (bool didIdleWork = false; !isQuitRequested();) {
         CMessageWindow::carryExceptions([&] {
             MSG message;

@@ -1,17 +1,20 @@
+#include <kova/storage/paths/detail/URIPaths.h>
 #include <kova/system/win32/detail/Names.h>
 #include <kova/text/string/Messages.h>
 #include <kova/text/string/StringCursor.h>
 #include <kova/text/uri/CURI.h>
 #include <kova/text/uri/Escaping.h>
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace kova::win32::detail {
 
 namespace {
 
-bool isInvalidInName(CodePoint c) { return std::u32string_view(U"<>:\"/\\|?*\t\n\r").find(c) != std::u32string::npos; }
+bool isInvalidInName(CodePoint c) {
+    return std::u32string_view(U"<>:\"/\\|?*\t\n\r").find(c) != std::u32string_view::npos;
+}
 
 /// `text` with the replacement for each invalid character, unless `stays(c, index)`.
 template <class Stays>
@@ -33,10 +36,7 @@ String replaceInvalid(const String& text, const String& replacement, Stays stays
 
 bool isAbsoluteFolder(const IURI* uri) { return uri && uri->hasTrailingSlash() && !uri->isRelative(); }
 
-String pathWithoutRoot(const IURI& uri) {
-    const String path = uri.getPath();
-    return path.startsWith("/") ? path.substring(1) : path;
-}
+String pathWithoutRoot(const IURI& uri) { return kova::detail::withoutLeadingSlash(uri.getPath()); }
 
 /// Paths are read as those of files whatever the scheme, so that a backslash is a separator too.
 bool liesIn(const IURI& uri, const IURI& folder) {

@@ -40,8 +40,6 @@ String queryPath(const ITEMIDLIST* list) {
     return SHGetPathFromIDListW(list, path) ? makeWCharString(path) : null;
 }
 
-String asFolderPath(const String& path) { return makeWCharString(withTrailingSeparator(WideText(path).view())); }
-
 }  // namespace
 
 ITEMIDLIST* splitItemIDList(const IWin32System& system, const ITEMIDLIST* list, ITEMIDLIST** last) {

@@ -1,6 +1,7 @@
 #include <kova/core/errors/CException.h>
-#include <kova/storage/filesystem/win32/shell/ShellURIs.h>
+#include <kova/storage/filesystem/win32/shell/ItemPaths.h>
 #include <kova/storage/paths/IPathes.h>
+#include <kova/storage/paths/win32/WindowsPaths.h>
 #include <kova/storage/valuestores/win32/CRegistryValueStore.h>
 #include <kova/system/win32/detail/SpecialFolders.h>
 
@@ -55,20 +56,12 @@ P<IURI> getFirstFixedDrive() {
     return nullptr;
 }
 
-/// Only off NT may every user write to a drive's root.
+/// Null on NT, where not every user may write to the root of a drive.
 P<IURI> findLastResort(const IWin32System& system) { return system.isNT() ? nullptr : getFirstFixedDrive(); }
-
-P<IURI> csidlToShellURI(int csidl) {
-    TaskMemory<ITEMIDLIST> list;
-    if (SHGetSpecialFolderLocation(nullptr, csidl, list.put()) != S_OK) return nullptr;
-    return itemIDListToShellURI(CItemIDList(list.get(), true), true);
-}
 
 }  // namespace
 
-P<IURI> folderPathToURI(const String& path) {
-    return windowsPathToURI(path->endsWith(L"\\") || path->endsWith(L"/") ? path : path + L"\\");
-}
+P<IURI> folderPathToURI(const String& path) { return windowsPathToURI(asFolderPath(path)); }
 
 P<IURI> findLocalAppDataFolder(const IWin32System& system) {
     if (P<IURI> folder = system.getSpecialFolderPath(CSIDL_LOCAL_APPDATA)) return folder;
@@ -92,8 +85,9 @@ P<IURI> findSpecialFolder(const IWin32System& system, int32_t kind) {
 
 P<IURI> findSpecialFolderShellURI(const IWin32System& system, int32_t kind) {
     const int csidl = kind == FolderNetwork || kind == FolderComputer ? CSIDL_PERSONAL : toCsidl(kind);
-    const P<IURI> folder = kind == FolderCommonMusic ? system.getSpecialFolderPath(csidl) : csidlToShellURI(csidl);
-    return folder || csidl == CSIDL_PERSONAL ? folder : csidlToShellURI(CSIDL_PERSONAL);
+    const P<IURI> folder =
+        kind == FolderCommonMusic ? system.getSpecialFolderPath(csidl) : specialFolderToShellURI(csidl);
+    return folder || csidl == CSIDL_PERSONAL ? folder : specialFolderToShellURI(CSIDL_PERSONAL);
 }
 
 }  // namespace kova::win32::detail

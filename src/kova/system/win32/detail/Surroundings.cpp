@@ -47,8 +47,8 @@ String queryUserName() {
         if (getQualifiedName ? getQualifiedName(NameSamCompatible, buffer, &size) : GetUserNameW(buffer, &size)) {
             return static_cast<DWORD>(std::wcslen(buffer));
         }
-        const DWORD error = GetLastError();
-        return error == ERROR_MORE_DATA || error == ERROR_INSUFFICIENT_BUFFER ? std::max(size, capacity) : 0;
+        const DWORD status = GetLastError();
+        return status == ERROR_MORE_DATA || status == ERROR_INSUFFICIENT_BUFFER ? std::max(size, capacity) : 0;
     });
 }
 

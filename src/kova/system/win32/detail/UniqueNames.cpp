@@ -70,9 +70,8 @@ String numberName(const String& name, uint32_t number) {
 }  // namespace
 
 P<IURI> getTempFolder() {
-    const WideText path(fillText([](wchar_t* buffer, DWORD capacity) { return GetTempPathW(capacity, buffer); }));
-    return windowsPathToURI(path.view().empty() ? String::empty()
-                                                : makeWCharString(withTrailingSeparator(path.view())));
+    const String path = fillText([](wchar_t* buffer, DWORD capacity) { return GetTempPathW(capacity, buffer); });
+    return windowsPathToURI(path->isEmpty() ? String::empty() : asFolderPath(path));
 }
 
 P<IURI> createUniqueFile(ISystem& system, const IURI* folder, const String& prefix, const String& suffix) {

@@ -1,5 +1,6 @@
 #include <kova/core/errors/ObjectErrors.h>
 #include <kova/core/errors/SystemError.h>
+#include <kova/core/errors/URIErrors.h>
 #include <kova/storage/filesystem/detail/Transfers.h>
 #include <kova/storage/filesystem/win32/detail/Copying.h>
 #include <kova/storage/paths/IPathes.h>

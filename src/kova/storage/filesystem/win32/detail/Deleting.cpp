@@ -28,7 +28,7 @@ constexpr Failure folderFailure = {"kova.CFileSystem.DeleteFolderFailed",
 /// True if the item was deleted, and false if it was missing.
 bool conclude(DWORD status, const Failure& failure, std::wstring_view path) {
     if (status == ERROR_SUCCESS) return true;
-    if (status == ERROR_FILE_NOT_FOUND || status == ERROR_PATH_NOT_FOUND) return false;
+    if (meansMissing(status)) return false;
     const String text = fillIn(localize(failure.key, failure.defaultText), "%MSG%", getSystemMessage(status));
     throw CError(fillIn(text, failure.placeholder, makeWCharString(prefixIfLong(stripLongPathPrefix(path)))));
 }

@@ -2,6 +2,7 @@
 #include <kova/storage/filesystem/win32/detail/Entries.h>
 #include <kova/storage/paths/IPathes.h>
 #include <kova/storage/paths/win32/WindowsPaths.h>
+#include <kova/win32/Attributes.h>
 #include <kova/win32/UniqueHandle.h>
 #include <kova/win32/WideText.h>
 
@@ -29,7 +30,7 @@ std::optional<Identity> identify(const std::wstring& path) {
     return Identity{facts.dwVolumeSerialNumber, uint64_t{facts.nFileIndexHigh} << 32 | facts.nFileIndexLow};
 }
 
-/// Of a reparse point, whose kind only its entry tells.
+/// Whether a reparse point is a link to a folder. Only its entry tells, so one that cannot be read counts as a link.
 bool mayBeFolderLink(const std::wstring& path) {
     WIN32_FIND_DATAW entry = {};
     return findEntry(path, entry) != ERROR_SUCCESS || isFolderLink(entry);
@@ -42,12 +43,14 @@ std::wstring_view lastSegment(std::wstring_view path) {
     return path.substr(path.rfind(L'\\') + 1);
 }
 
-/// Without its separator, "C:" is the drive's current folder, and with the prefix its device.
+/// The path without a final separator, unless it is a drive's root: "C:" alone would be the drive's current folder, and
+/// with the long-path prefix its device.
 std::wstring withFinalSeparatorOfRoot(std::wstring_view path) {
     path = trimSeparators(path);
     return std::wstring(path).append(path.ends_with(L':') ? L"\\" : L"");
 }
 
+/// The full path with the long-path prefix; empty for a pattern, and for a path that does not end in a name.
 std::wstring toLiteralPath(std::wstring path) {
     if (hasWildcard(path) || lastSegment(path).find_first_not_of(L". ") == path.npos) return {};
     if (path.ends_with(L':')) path += L'\\';
@@ -57,8 +60,8 @@ std::wstring toLiteralPath(std::wstring path) {
 }  // namespace
 
 DiskItem::DiskItem(const IURI* uri) {
-    // The conversion would stop the ".." of "file:///C:/../" at the drive, and so name all that is on it.
-    if (uri->getPath() != L"/") path_ = toLiteralPath(std::wstring(WideText(uriToWindowsPath(uri)).view()));
+    // "file:///C:/../" has the path "/". As a Windows path it would be the root of C:, which a delete would empty.
+    if (uri->getPath() != L"/") path_ = toLiteralPath(toWide(uriToWindowsPath(uri)));
 }
 
 std::wstring DiskItem::storedName() const {
@@ -80,20 +83,18 @@ bool DiskItem::isEntry() const {
     return parent() && rootLength(plain) < plain.size() && lastSegment(path_).find(L':') == path_.npos;
 }
 
-bool DiskItem::exists() const { return GetFileAttributesW(path_.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool DiskItem::exists() const { return pathExists(path_.c_str()); }
 
-bool DiskItem::isFolder() const { return hasAttribute(FILE_ATTRIBUTE_DIRECTORY); }
+bool DiskItem::isFolder() const { return isFolderAt(path_.c_str()); }
 
-bool DiskItem::isFolderLink() const { return hasAttribute(FILE_ATTRIBUTE_REPARSE_POINT) && mayBeFolderLink(path_); }
-
-bool DiskItem::isReadOnly() const { return hasAttribute(FILE_ATTRIBUTE_READONLY); }
-
-bool DiskItem::hasAttribute(uint32_t attribute) const {
-    const DWORD attributes = GetFileAttributesW(path_.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & attribute);
+bool DiskItem::isFolderLink() const {
+    return hasAttribute(path_.c_str(), FILE_ATTRIBUTE_REPARSE_POINT) && mayBeFolderLink(path_);
 }
 
+bool DiskItem::isReadOnly() const { return hasAttribute(path_.c_str(), FILE_ATTRIBUTE_READONLY); }
+
 std::vector<DiskItem> DiskItem::entries() const {
+    // The attributes are read once: if a second reading failed, a link would pass for a plain folder.
     const DWORD attributes = GetFileAttributesW(path_.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return {};
     if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) && mayBeFolderLink(path_)) return {};

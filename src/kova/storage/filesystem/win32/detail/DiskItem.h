@@ -2,7 +2,6 @@
 
 #include <kova/text/uri/IURI.h>
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,13 +50,11 @@ public:
 private:
     explicit DiskItem(std::wstring path) : path_(std::move(path)) {}
 
-    bool hasAttribute(uint32_t attribute) const;
-
     std::wstring path_;
 };
 
-/// Whether Windows would open the entry whose name the URI ends in. In a short path it reads "name." and "name " as
-/// "name". Throws as `uriToWindowsPath` does.
+/// Whether Windows would open the very entry whose name the URI ends in. Unlike `arePlainNames` it goes by the whole
+/// path, since a long one has the prefix that keeps "name." apart from "name". Throws as `uriToWindowsPath` does.
 bool isTakenLiterally(const IURI* uri);
 
 }  // namespace kova::win32::detail

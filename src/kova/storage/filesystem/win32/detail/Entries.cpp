@@ -1,5 +1,6 @@
 #include <kova/storage/filesystem/win32/detail/Entries.h>
 #include <kova/storage/paths/win32/WindowsPaths.h>
+#include <kova/win32/Status.h>
 
 namespace kova::win32::detail {
 
@@ -8,7 +9,7 @@ DWORD findEntry(std::wstring_view path, WIN32_FIND_DATAW& entry) {
     if (path.empty() || hasWildcard(path)) return ERROR_FILE_NOT_FOUND;
     const std::wstring terminated(path);
     const FindHandle search(FindFirstFileW(terminated.c_str(), &entry));
-    return search ? ERROR_SUCCESS : GetLastError();
+    return statusOf(static_cast<bool>(search));
 }
 
 bool isFolderLink(const WIN32_FIND_DATAW& entry) {

@@ -5,6 +5,7 @@
 #include <kova/storage/paths/win32/WindowsPaths.h>
 #include <kova/text/format/IStringLocalizer.h>
 #include <kova/text/string/Messages.h>
+#include <kova/win32/Attributes.h>
 #include <kova/win32/Status.h>
 #include <kova/win32/WideText.h>
 
@@ -15,7 +16,7 @@ namespace {
 bool isRoot(std::wstring_view path) { return path.substr(isDrivePath(path) ? 2 : 0) == L"\\"; }
 
 DWORD checkRoot(const std::wstring& path, bool failIfExists) {
-    if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return GetLastError();
+    if (!pathExists(path.c_str())) return GetLastError();
     return failIfExists ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS;
 }
 
@@ -34,7 +35,7 @@ DWORD createEachFolder(std::wstring_view target) {
 }  // namespace
 
 bool createFolder(const IURI* uri, bool failIfExists) {
-    const std::wstring path(WideText(uriToWindowsPath(requireNotNull(uri, "uri", "CFileSystem::createFolder"))).view());
+    const std::wstring path = toWide(uriToWindowsPath(requireNotNull(uri, "uri", "CFileSystem::createFolder")));
     const DWORD status = isRoot(path) ? checkRoot(path, failIfExists) : createEachFolder(path);
     if (status == ERROR_SUCCESS) return true;
     if (status == ERROR_ALREADY_EXISTS && !failIfExists) return false;

@@ -8,6 +8,7 @@
 #include <kova/text/format/IStringLocalizer.h>
 #include <kova/text/string/Messages.h>
 #include <kova/win32/FillBuffer.h>
+#include <kova/win32/Status.h>
 #include <kova/win32/WideText.h>
 
 #include <algorithm>
@@ -32,11 +33,7 @@ size_t lengthWithLongNames(const std::wstring& path) {
     return WideText(spelledOut).view().size();
 }
 
-bool isMissing(const DiskItem& item) {
-    if (item.exists()) return false;
-    const DWORD error = GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-}
+bool isMissing(const DiskItem& item) { return meansMissing(statusOf(item.exists())); }
 
 [[noreturn]] void throwNotRecycled(const IURI* uri, const String& reason) {
     const String text = localize("kova.CFileSystem.shellDeleteUndoable", "Error deleting the file '%FILE%' (%MSG%).");

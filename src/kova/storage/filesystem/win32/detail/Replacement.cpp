@@ -30,7 +30,7 @@ bool Replacement::setAside(const IURI* source, const IURI* destination, FileObje
     if (!to.exists() || to.isFolder() != (kind == FolderKind)) return true;
     if (from.liesWithin(to) || to.liesWithin(from)) return false;
 
-    // No path shows that a link on the way to the source leads into the destination.
+    // The source's path may lead through a link into the destination. That shows only once the destination is gone.
     const bool wasReachable = from.isReachable();
     return renameAside(to) && from.isReachable() == wasReachable;
 }

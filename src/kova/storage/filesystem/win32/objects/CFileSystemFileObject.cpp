@@ -32,7 +32,7 @@ DWORD describeDrive(wchar_t letter, WIN32_FIND_DATAW& entry) {
     return ERROR_SUCCESS;
 }
 
-/// Nor does any list a share.
+/// No folder lists a share either.
 DWORD describeShare(std::wstring_view path, WIN32_FIND_DATAW& entry) {
     std::wstring root = withTrailingSeparator(path);
     WIN32_FILE_ATTRIBUTE_DATA facts;

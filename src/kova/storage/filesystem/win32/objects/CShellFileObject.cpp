@@ -17,13 +17,7 @@ constexpr uint32_t wantedAttributes =
 P<IURI> fileURIOf(const CShellFolder& folder, const CItemIDList& child, bool isFolder) {
     const String path = folder.getDisplayNameOf(child, SHGDN_FORPARSING);
     if (path->isEmpty() || !isPlainPath(WideText(path).view())) return nullptr;
-    return pathToURI(isFolder ? makeWCharString(withTrailingSeparator(WideText(path).view())) : path);
-}
-
-P<IURI> shellURIOf(const CShellFolder& folder, const CItemIDList& child, bool isFolder) {
-    CItemIDList list = folder.getItemIDList();
-    list.append(child);
-    return itemIDListToShellURI(list, isFolder);
+    return pathToURI(isFolder ? asFolderPath(path) : path);
 }
 
 }  // namespace
@@ -48,7 +42,7 @@ bool CShellFileObject::init(CShellFolder* folder, const CItemIDList& child) {
     item.name = folder->getDisplayNameOf(child, SHGDN_INFOLDER);
     const P<IURI> file = attributes & SFGAO_FILESYSTEM ? fileURIOf(*folder, child, isFolder) : nullptr;
     item.hasPath = static_cast<bool>(file);
-    item.uri = file ? file : shellURIOf(*folder, child, isFolder);
+    item.uri = file ? file : itemIDListToShellURI(folder->absoluteListOf(child), isFolder);
 
     item_ = std::move(item);
     return attributes != 0;

@@ -3,6 +3,7 @@
 #include <kova/storage/filesystem/win32/shell/CShellFolder.h>
 #include <kova/storage/icons/win32/IconURIs.h>
 #include <kova/storage/paths/IPathes.h>
+#include <kova/storage/paths/detail/URIPaths.h>
 #include <kova/storage/paths/win32/WindowsPaths.h>
 #include <kova/text/format/Numbers.h>
 #include <kova/text/string/Messages.h>
@@ -69,7 +70,7 @@ P<CItemIDList> CShellFolder::parseDisplayName(HWND window, const String& name) c
     const auto parse = [&](std::wstring text) {
         return folder_->ParseDisplayName(window, nullptr, text.data(), nullptr, list.put(), nullptr);
     };
-    const std::wstring path(WideText(name).view());
+    const std::wstring path = toWide(name);
     HRESULT result = parse(path);
     if (FAILED(result) && hasLongPathPrefix(path)) result = parse(stripLongPathPrefix(path));
     if (FAILED(result)) {
@@ -130,9 +131,7 @@ P<CItemIDList> itemIDListOfPath(const String& path) {
 
 P<IURI> getShellIcon(const IURI* uri, bool open) {
     // Another scheme has the empty path, which the shell takes for the computer.
-    if (requireNotNull(uri, "uri", "getShellIcon")->hasScheme() && !uri->isScheme(L"file")) {
-        throw CURITypeNotSupportedError(uri);
-    }
+    if (!kova::detail::isOnDisk(requireNotNull(uri, "uri", "getShellIcon"))) throw CURITypeNotSupportedError(uri);
     P<CItemIDList> parent, child;
     itemIDListOfPath(uriToWindowsPath(uri))->split(parent, child);
     return parent ? CShellFolder(*parent).getIcon(*child, open) : CShellFolder::getIconOfItemIDList(*child, open);

@@ -17,6 +17,8 @@ public:
     explicit CShellFolder(const CItemIDList& list);
 
     const CItemIDList& getItemIDList() const { return list_; }
+    /// The folder's list with that of a child after it.
+    CItemIDList absoluteListOf(const CItemIDList& child) const;
 
     /// The folder's items of the kinds that the SHCONTF `flags` name; null if the shell has none to give.
     /// Throws CError if it fails.
@@ -48,8 +50,6 @@ public:
     static P<IURI> getIconOfItemIDList(const CItemIDList& list, bool open);
 
 private:
-    CItemIDList absoluteListOf(const CItemIDList& child) const;
-
     CItemIDList list_;
     ComPtr<IShellFolder> folder_;
 };

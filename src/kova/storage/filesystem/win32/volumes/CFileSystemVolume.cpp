@@ -8,6 +8,7 @@
 #include <kova/system/devices/win32/CDeviceManager.h>
 #include <kova/text/string/Messages.h>
 #include <kova/text/uri/CURI.h>
+#include <kova/win32/Attributes.h>
 #include <kova/win32/WideText.h>
 
 namespace kova::win32 {
@@ -30,11 +31,6 @@ String rootPathOfFile(const IURI& file) {
 
 bool isDriveRoot(const String& root) { return root->getCharChecked(1) == ':'; }
 
-bool isFolder(const String& path) {
-    const DWORD attributes = GetFileAttributesW(WideText(path));
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 }  // namespace
 
 CFileSystemVolume::CFileSystemVolume(const String& idOrRoot, const CVolumeManager& volumes)
@@ -54,7 +50,7 @@ String CFileSystemVolume::rootPathOfURI(const IURI* uri) {
 String CFileSystemVolume::getID() const {
     DWORD status;
     const String guid = volumes_.getVolumeGUIDName(root_, &status);
-    if (status == ERROR_PATH_NOT_FOUND && !isFolder(root_)) throwSystemError(status);
+    if (status == ERROR_PATH_NOT_FOUND && !isFolderAt(WideText(root_))) throwSystemError(status);
     return concat({VolumeIDPrefix, guid->isNull() ? root_ : guid});
 }
 

@@ -3,8 +3,10 @@
 #include <kova/storage/filesystem/win32/volumes/CVolumeManager.h>
 #include <kova/storage/filesystem/win32/volumes/detail/Drives.h>
 #include <kova/storage/filesystem/win32/volumes/detail/StorageDevice.h>
+#include <kova/storage/paths/detail/URIPaths.h>
 #include <kova/text/format/IStringLocalizer.h>
 #include <kova/text/string/Messages.h>
+#include <kova/text/string/detail/UTF8Bytes.h>
 #include <kova/win32/FillBuffer.h>
 #include <kova/win32/Status.h>
 #include <kova/win32/SystemLibrary.h>
@@ -12,7 +14,6 @@
 
 #include <charconv>
 #include <cstring>
-#include <memory>
 
 #include <winioctl.h>
 
@@ -30,8 +31,7 @@ P<IConstEnum> splitNames(const wchar_t* names) {
 }
 
 String driveLetterOf(const String& path) {
-    const String trimmed = toUTF16(path).trim();
-    const String drive = trimmed.startsWith("/") ? trimmed.substring(1) : trimmed;
+    const String drive = kova::detail::withoutLeadingSlash(toUTF16(path).trim());
     return drive->isEmpty() ? drive : drive.substring(0, 1);
 }
 
@@ -82,7 +82,7 @@ String CVolumeManager::getVolumeGUIDName(const String& root, DWORD* status) cons
 
 String CVolumeManager::getVolumeLabel(const String& root) const {
     std::wstring label;
-    if (const DWORD status = detail::readVolumeLabel(WideText(root), label)) throwSystemError(status);
+    requireNoError(detail::readVolumeLabel(WideText(root), label));
     return makeWCharString(label);
 }
 
@@ -118,8 +118,7 @@ P<IConstEnum> CVolumeManager::enumerateVolumes() const {
     const P<IConstArray> names = createConstArray();
     wchar_t name[MAX_PATH];
     if (const HANDLE handle = functions_.findFirstVolume(name, MAX_PATH); handle != INVALID_HANDLE_VALUE) {
-        // A UniqueHandle must know its closing function when it is compiled.
-        const std::unique_ptr<void, decltype(&FindVolumeClose)> search(handle, functions_.findVolumeClose);
+        const BoundHandle<decltype(FindVolumeClose)> search(handle, functions_.findVolumeClose);
         do {
             names->add(makeWCharString(name).get());
         } while (functions_.findNextVolume(search.get(), name, MAX_PATH));
@@ -144,7 +143,7 @@ P<IConstEnum> CVolumeManager::getVolumePathNames(const String& guidPath) const {
         size = length * sizeof(wchar_t);
         return statusOf(result);
     });
-    if (status != ERROR_SUCCESS) throwSystemError(status);
+    requireNoError(status);
     // Not every release counts the terminators in the length that it reports.
     bytes.resize(bytes.size() + 2 * sizeof(wchar_t));
     return splitNames(reinterpret_cast<const wchar_t*>(bytes.data()));
@@ -167,14 +166,13 @@ void CVolumeManager::getStorageProperties(const String& path, void* buffer, uint
 
 String CVolumeManager::addTrailingBackslash(const String& text) {
     if (text->endsWith(L"\\")) return text;
-    std::wstring path(WideText(text).view());
+    std::wstring path = toWide(text);
     if (path.ends_with(L'/')) path.pop_back();
     return makeWCharString(path + L'\\');
 }
 
 String CVolumeManager::decodeSerialNumber(const String& text) {
-    const String narrow = toUTF8(text);
-    const std::string_view digits(static_cast<const char*>(narrow->getData()), narrow->getByteLength());
+    const std::string digits = kova::detail::utf8BytesOf(text);
     if (digits.size() % 4 != 0) return text.trim();
 
     std::string decoded;

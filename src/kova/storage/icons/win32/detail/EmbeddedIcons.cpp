@@ -2,6 +2,7 @@
 #include <kova/storage/icons/win32/detail/EmbeddedIcons.h>
 #include <kova/storage/streams/Base64.h>
 #include <kova/storage/streams/StreamErrors.h>
+#include <kova/text/string/detail/UTF8Bytes.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -65,9 +66,8 @@ String encodeEmbeddedIcon(const void* pixels, int32_t stride, int32_t rows) {
 
 IconHandle decodeEmbeddedIcon(const String& text) {
     // A Base64 stream ends its text with a zero byte, which a URI holds as an escape.
-    const String digits = toUTF8(text.substring(StringPosition::start, text->find("%00")));
-    const std::vector<uint8_t> data =
-        decodeBase64({static_cast<const char*>(digits->getData()), static_cast<size_t>(digits->getByteLength())});
+    const String digits = text.substring(StringPosition::start, text->find("%00"));
+    const std::vector<uint8_t> data = decodeBase64(kova::detail::utf8BytesOf(digits));
 
     Header header;
     if (data.size() < sizeof header) throw CEndOfStreamError();

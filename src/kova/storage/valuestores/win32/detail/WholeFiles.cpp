@@ -4,6 +4,7 @@
 #include <kova/storage/valuestores/win32/detail/WholeFiles.h>
 #include <kova/text/format/Numbers.h>
 #include <kova/text/string/Messages.h>
+#include <kova/win32/Attributes.h>
 #include <kova/win32/FillBuffer.h>
 #include <kova/win32/Status.h>
 #include <kova/win32/SystemLibrary.h>
@@ -34,7 +35,7 @@ using FileRemover = UniqueHandle<const wchar_t*, DeleteFileW>;
 bool isRootReachable(const File& file) {
     const std::wstring path = stripLongPathPrefix(file.path.view());
     const std::wstring root = path.substr(0, rootLength(path));
-    return root.empty() || GetFileAttributesW(root.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return root.empty() || pathExists(root.c_str());
 }
 
 /// Whether the file exists. Throws if it may not be written: replacing it asks for other rights than that.
@@ -50,12 +51,12 @@ bool existsAndIsWritable(IStreamFactory& streams, const IURI* uri) {
 /// The file that a symbolic link leads to, since the link itself must not be replaced. Any other file is itself.
 File followLink(const File& file) {
     if (!(GetFileAttributesW(file.path) & FILE_ATTRIBUTE_REPARSE_POINT)) return file;
-    const auto getFinalPath =
-        findFunction<DWORD WINAPI(HANDLE, wchar_t*, DWORD, DWORD)>(L"kernel32.dll", "GetFinalPathNameByHandleW");
+    const auto getFinalPath = findFunction<DWORD WINAPI(HANDLE, wchar_t*, DWORD, DWORD)>(
+        GetModuleHandleW(L"kernel32.dll"), "GetFinalPathNameByHandleW");
     if (!getFinalPath) return file;
 
     const FileHandle handle(CreateFileW(file.path, 0, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-    file.check(bool(handle));
+    file.check(static_cast<bool>(handle));
     const String path = fillText([&](wchar_t* buffer, DWORD capacity) {
         const DWORD length = getFinalPath(handle.get(), buffer, capacity, 0);
         file.check(length > 0);
@@ -90,7 +91,7 @@ std::vector<uint8_t> readPermissions(const File& file) {
 void requireReplaceable(const File& file) {
     constexpr DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     const FileHandle handle(CreateFileW(file.path, DELETE, shareAll, nullptr, OPEN_EXISTING, 0, nullptr));
-    file.check(statusOf(bool(handle)) != ERROR_ACCESS_DENIED);
+    file.check(statusOf(static_cast<bool>(handle)) != ERROR_ACCESS_DENIED);
 }
 
 void copyProtection(const File& from, const File& to) {

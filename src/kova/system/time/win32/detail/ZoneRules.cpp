@@ -32,7 +32,8 @@ bool hasDaylightSaving(const TIME_ZONE_INFORMATION& zone) { return zone.Daylight
 int64_t toLocalByRules(const TIME_ZONE_INFORMATION& zone, int64_t time) {
     if (!hasDaylightSaving(zone)) return time + offsetOf(zone, 0);
 
-    // Each change is given by the clock that runs up to it. One that is a year ahead of the other is past its change.
+    // A rule gives the time on the clock that runs until its change. Around New Year the two clocks may show different
+    // years, and the one that is ahead has then passed its change.
     const int64_t standardClock = time + offsetOf(zone, zone.StandardBias);
     const int64_t daylightClock = time + offsetOf(zone, zone.DaylightBias);
     const int32_t daylightLead = splitTime(daylightClock).year - splitTime(standardClock).year;

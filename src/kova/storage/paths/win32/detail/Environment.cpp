@@ -1,5 +1,5 @@
 #include <kova/core/errors/CException.h>
-#include <kova/storage/paths/win32/Environment.h>
+#include <kova/storage/paths/win32/detail/Environment.h>
 #include <kova/win32/FillBuffer.h>
 #include <kova/win32/WideText.h>
 
@@ -7,7 +7,7 @@
 
 #include <shlwapi.h>
 
-namespace kova::win32 {
+namespace kova::win32::detail {
 
 namespace {
 
@@ -18,7 +18,7 @@ std::optional<std::wstring> getVariable(const std::wstring& name) {
     if (name.empty() || GetEnvironmentVariableW(name.c_str(), nullptr, 0) == 0) return std::nullopt;
     const String value =
         fillText([&](wchar_t* buffer, DWORD size) { return GetEnvironmentVariableW(name.c_str(), buffer, size); });
-    return std::wstring(WideText(value).view());
+    return toWide(value);
 }
 
 /// Expands by the rule of Windows: the "%" that ends an unknown name may start the next.
@@ -58,4 +58,4 @@ std::wstring unexpandVariables(const std::wstring& path) {
     return buffer.c_str();
 }
 
-}  // namespace kova::win32
+}  // namespace kova::win32::detail
