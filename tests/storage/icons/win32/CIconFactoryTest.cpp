@@ -193,11 +193,15 @@ TEST_CASE_FIXTURE(IconFiles, "an icon that is not there is an error that names t
     }
 }
 
-TEST_CASE("an address that is no module's is never read") {
+TEST_CASE("an address that is no module's is never read, nor cut down to one that is") {
     const GuardedBytes bytes("MZ");
     const auto unreadable = reinterpret_cast<uintptr_t>(bytes.data() + bytes.size());
-    const std::string text = "winModRes://" + std::to_string(unreadable) + "/*101";
-    CHECK(descriptionOf<CError>([&] { load(text); }) == "Error loading icon '" + text + "'.");
+    const auto program = reinterpret_cast<uintptr_t>(GetModuleHandleW(nullptr));
+    for (const std::string& address :
+         {std::to_string(unreadable), std::to_string(program + (1ull << 32)), "-" + std::to_string(program)}) {
+        const std::string text = "winModRes://" + address + "/*101";
+        CHECK(descriptionOf<CError>([&] { load(text); }) == "Error loading icon '" + text + "'.");
+    }
 }
 
 TEST_CASE("an embedded icon keeps its pixels, whichever way its rows were stored") {

@@ -5,6 +5,8 @@
 #include <kova/text/format/Numbers.h>
 #include <kova/win32/WideText.h>
 
+#include <utility>
+
 namespace kova::win32 {
 
 namespace {
@@ -29,8 +31,10 @@ bool isMappedModule(uintptr_t handle) {
 IconHandle loadModuleIcon(const IURI* uri, int32_t width, int32_t height, uint32_t flags) {
     HMODULE module = GetModuleHandleW(nullptr);
     if (!uri->getAuthority()->isEmpty()) {
-        // Module 0 has the icons of Windows itself.
-        const auto handle = static_cast<uintptr_t>(parseInt64(uri->getAuthority()));
+        // Module 0 has the icons of Windows itself. A number beyond an address would be cut down to another module's.
+        const int64_t number = parseInt64(uri->getAuthority());
+        if (!std::in_range<uintptr_t>(number)) return {};
+        const auto handle = static_cast<uintptr_t>(number);
         if (handle && !isMappedModule(handle)) return {};
         module = reinterpret_cast<HMODULE>(handle);
     }
