@@ -2,6 +2,7 @@
 #include <kova/storage/filesystem/win32/shell/CShellFolder.h>
 #include <kova/storage/filesystem/win32/shell/ShellURIs.h>
 #include <kova/system/win32/CSystem.h>
+#include <kova/system/win32/detail/ShellItems.h>
 #include <kova/win32/FillBuffer.h>
 
 #include <support/ItemLists.h>
@@ -159,5 +160,17 @@ TEST_CASE_FIXTURE(Fixture, "an ordinary folder, a missing one and another scheme
     for (const char* text : {"file:///C:/", "file:///C:/no such folder/", "http://host/"}) {
         const CURI uri = parsed(text);
         CHECK_FALSE(system.isRecycleBin(&uri));
+    }
+}
+
+TEST_CASE("an item is a recycle bin when the shell describes it by the recycle bin's class, whatever its kind") {
+    SHDESCRIPTIONID bin{SHDID_ROOT_REGITEM, CLSID_RecycleBin}, folder = bin, other = bin;
+    folder.dwDescriptionId = SHDID_FS_DIRECTORY;
+    other.clsid.Data4[7] ^= 1;
+    using Description = std::optional<SHDESCRIPTIONID>;
+    CHECK(win32::detail::describesRecycleBin(bin));
+    CHECK(win32::detail::describesRecycleBin(folder));
+    for (const Description& description : {Description(other), Description(SHDESCRIPTIONID{}), Description()}) {
+        CHECK_FALSE(win32::detail::describesRecycleBin(description));
     }
 }

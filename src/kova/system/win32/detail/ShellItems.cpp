@@ -7,6 +7,7 @@
 #include <kova/win32/WideText.h>
 
 #include <memory>
+#include <optional>
 
 #include <shlobj.h>
 
@@ -38,6 +39,21 @@ ShellList allocateList(const IWin32System& system, Records records) {
 String queryPath(const ITEMIDLIST* list) {
     wchar_t path[MAX_PATH] = {};
     return SHGetPathFromIDListW(list, path) ? makeWCharString(path) : null;
+}
+
+/// What kind of item the shell takes a path for; none if it does not know the path, or tells nothing of it.
+std::optional<SHDESCRIPTIONID> queryDescription(const String& path) {
+    TaskMemory<ITEMIDLIST> list;
+    if (FAILED(SHParseDisplayName(WideText(path), nullptr, list.put(), 0, nullptr))) return {};
+    ComPtr<IShellFolder> parent;
+    const ITEMIDLIST* item = nullptr;
+    if (FAILED(SHBindToParent(list.get(), IID_IShellFolder, parent.putUntyped(), &item))) return {};
+
+    SHDESCRIPTIONID description{};
+    if (FAILED(SHGetDataFromIDListW(parent.get(), item, SHGDFIL_DESCRIPTIONID, &description, sizeof description))) {
+        return {};
+    }
+    return description;
 }
 
 }  // namespace
@@ -117,17 +133,10 @@ P<IURI> getSpecialFolderPath(const IWin32System& system, int32_t csidl) {
     return path->isEmpty() ? nullptr : system.pathToURI(asFolderPath(path));
 }
 
-bool isRecycleBin(const String& path) {
-    TaskMemory<ITEMIDLIST> list;
-    if (FAILED(SHParseDisplayName(WideText(path), nullptr, list.put(), 0, nullptr))) return false;
-    ComPtr<IShellFolder> parent;
-    const ITEMIDLIST* item = nullptr;
-    if (FAILED(SHBindToParent(list.get(), IID_IShellFolder, parent.putUntyped(), &item))) return false;
+bool isRecycleBin(const String& path) { return describesRecycleBin(queryDescription(path)); }
 
-    SHDESCRIPTIONID description{};
-    const HRESULT result =
-        SHGetDataFromIDListW(parent.get(), item, SHGDFIL_DESCRIPTIONID, &description, sizeof description);
-    return SUCCEEDED(result) && description.clsid == CLSID_RecycleBin;
+bool describesRecycleBin(const std::optional<SHDESCRIPTIONID>& description) {
+    return description && description->clsid == CLSID_RecycleBin;
 }
 
 }  // namespace kova::win32::detail
