@@ -131,6 +131,13 @@ TEST_CASE("what a version resource does not hold whole is absent") {
 
     // A fixed part that claims more than there is.
     CHECK(summaryOf(node(L"VS_VERSION_INFO", "1234").replace(2, 2, bytesOf(WORD(52)))) == "none/");
+
+    // Nodes where the search goes on past the end: one that begins there, and a table that claims more than there is.
+    CHECK(summaryOf(resource({std::string("\2\0", 2)})) == "1.65535.32768.4/");
+    std::string longTable = resource({text(L"Other", L"x")});
+    const std::string key = terminated(L"040704b0");
+    longTable.replace(longTable.find(key) - 6, 2, bytesOf(WORD(0xFFFF)));
+    CHECK(summaryOf(longTable) == "1.65535.32768.4/");
     for (size_t size = 0; size < whole.size(); ++size) CHECK(summaryOf(whole.substr(0, size)) == "none/");
 }
 

@@ -4,6 +4,7 @@
 #include <kova/win32/FillBuffer.h>
 #include <kova/win32/WideText.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -31,15 +32,23 @@ std::optional<T> readFront(Bytes bytes) {
     return result;
 }
 
+/// How far past the resource a search may lead: each of the three nodes below the root on its way may claim up to
+/// 64 KiB from its start, which need not lie within its parent.
+constexpr size_t searchReach = 4 * 0x10000;
+
 Value findValue(Bytes resource, const wchar_t* block) {
     // Windows is not told the size of the buffer, and goes by the one that the resource starts with.
     const std::optional<WORD> claimedSize = readFront<WORD>(resource);
     if (!claimedSize || *claimedSize > resource.size()) return {};
 
+    // Below the root it goes by the sizes of the nodes, and reads keys up to their terminators. Zeros for as far as
+    // that can lead end every key and every node there.
+    std::vector<uint8_t> padded(resource.size() + searchReach);
+    std::ranges::copy(resource, padded.begin());
     void* value = nullptr;
     UINT length = 0;
-    if (!VerQueryValueW(resource.data(), block, &value, &length) || length == 0) return {};
-    const uintptr_t offset = reinterpret_cast<uintptr_t>(value) - reinterpret_cast<uintptr_t>(resource.data());
+    if (!VerQueryValueW(padded.data(), block, &value, &length) || length == 0) return {};
+    const uintptr_t offset = reinterpret_cast<uintptr_t>(value) - reinterpret_cast<uintptr_t>(padded.data());
     return offset < resource.size() ? Value{resource.subspan(offset), length} : Value{};
 }
 
