@@ -124,6 +124,7 @@ TEST_CASE("arguments outside the string are refused") {
             [&] { s->advance(StringPosition::start, 4); },
             [&] { s->advance(s->positionOf(1), INT32_MAX); },
             [&] { s->advance(s->positionOf(1), INT32_MIN); },
+            [&] { s->advance(s->positionOf(1), -2); },
             [&] { s->substring(2, 1); },
             [&] { s->substring(-1); },
             [&] { s->substring(0, 4); },

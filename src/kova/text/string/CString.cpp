@@ -88,7 +88,11 @@ StringPosition CString::positionOf(int32_t index) const {
 StringPosition CString::advance(StringPosition position, int32_t count) const {
     if (count == 0) return position;
     StringCursor at = cursor(position);
-    if (count < 0) return positionOf(at.currentPosition().charIndex + count);
+    if (count < 0) {
+        const int32_t index = at.currentPosition().charIndex + count;
+        requireArg(index >= 0, "count", "IString::advance");
+        return positionOf(index);
+    }
     at.skip(count);
     return at.currentPosition();
 }
