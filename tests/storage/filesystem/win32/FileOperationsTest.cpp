@@ -169,9 +169,9 @@ TEST_CASE_FIXTURE(Disk, "a URI that names no item deletes none") {
     plant(before);
     const String root = at("")->toString();
     std::vector<CURI> uris;
-    for (const char* text :
-         {"", "file:", "file:///", "file:////", "file://///", "file:///%5C", "file:////%5Cx%5C..", "file:///?query",
-          "?query", "file:///C:/../", "file:///C:/a/../..", "./", "..", "registry:/d/", "shellid:/"}) {
+    for (const char* text : {"", "file:", "file:///", "file:////", "file://///", "file:///%5C", "file:////%5Cx%5C..",
+                             "file:///?query", "?query", "file:///C:/../", "file:///C:/a/../..", "file:///C:.",
+                             "file:///C:../", "file:///C:%20", "./", "..", "registry:/d/", "shellid:/"}) {
         uris.emplace_back(text);
     }
     for (const char* path : {"*", "*/", "%3F/", "d/*.txt", "d/f.tx%3F", "d/%3C.txt", "d/%20", "d/.../", "d/x%5C.."}) {

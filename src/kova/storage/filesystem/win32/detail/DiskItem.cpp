@@ -43,6 +43,12 @@ std::wstring_view lastSegment(std::wstring_view path) {
     return path.substr(path.rfind(L'\\') + 1);
 }
 
+/// The last name of a path, which in one such as "C:.." follows the drive: it lies in that drive's current folder.
+std::wstring_view lastName(std::wstring_view path) {
+    const std::wstring_view segment = lastSegment(path);
+    return segment.size() > 2 && isDrivePath(segment) ? segment.substr(2) : segment;
+}
+
 /// The path without a final separator, unless it is a drive's root: "C:" alone would be the drive's current folder, and
 /// with the long-path prefix its device.
 std::wstring withFinalSeparatorOfRoot(std::wstring_view path) {
@@ -52,7 +58,7 @@ std::wstring withFinalSeparatorOfRoot(std::wstring_view path) {
 
 /// The full path with the long-path prefix; empty for a pattern, and for a path that does not end in a name.
 std::wstring toLiteralPath(std::wstring path) {
-    if (hasWildcard(path) || lastSegment(path).find_first_not_of(L". ") == path.npos) return {};
+    if (hasWildcard(path) || lastName(path).find_first_not_of(L". ") == path.npos) return {};
     if (path.ends_with(L':')) path += L'\\';
     return withFinalSeparatorOfRoot(hasLongPathPrefix(path) ? path : addLongPathPrefix(toFullPath(path)));
 }
