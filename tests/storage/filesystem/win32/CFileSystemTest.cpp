@@ -1,4 +1,5 @@
 #include <kova/core/errors/URIErrors.h>
+#include <kova/storage/filesystem/CFileSystemManager.h>
 #include <kova/storage/filesystem/win32/CFileSystem.h>
 #include <kova/storage/filesystem/win32/shell/ItemPaths.h>
 #include <kova/storage/icons/IIconFactory.h>
@@ -268,4 +269,27 @@ TEST_CASE("what a listener does during its call") {
         CHECK(descriptionOf([] { announce(DBT_DEVICEARRIVAL, "E"); }) == "refused");
         CHECK(log == Texts{"third + file:///E:/", "second + file:///E:/"});
     }
+}
+
+TEST_CASE("the manager passes a device change on as its own, and a listener may leave it during the call") {
+    Texts log;
+    CFileSystemManager manager;
+    manager.addFileSystem(CFileSystem::newInstance().get());
+    const P<CListener> older = CListener::newInstance("older", log), newer = CListener::newInstance("newer", log);
+    manager.addVolumeListener(older.get());
+    manager.addVolumeListenerStrong(newer.get());
+
+    announce(DBT_DEVICEREMOVECOMPLETE, "E");
+    CHECK(log == Texts{"newer - file:///E:/", "older - file:///E:/"});
+    CHECK(older->reporter == static_cast<IFileSystem*>(&manager));
+
+    log.clear();
+    newer->react = [&] {
+        manager.removeVolumeListener(newer.get());
+        manager.removeVolumeListener(older.get());
+    };
+    announce(DBT_DEVICEARRIVAL, "EF");
+    announce(DBT_DEVICEARRIVAL, "G");
+    CHECK(log == Texts{"newer + file:///E:/"});
+    CHECK(referenceCount(newer.get()) == 1);
 }
