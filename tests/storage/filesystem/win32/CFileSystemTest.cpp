@@ -190,6 +190,11 @@ TEST_CASE("volume events reach every listener, the lowest drive and the newest l
     announce(DBT_DEVICEARRIVAL, "E", DBT_DEVTYP_VOLUME, WM_APP);
     announce(DBT_DEVICEARRIVAL, "[");
     files.onMessage(WM_DEVICECHANGE, DBT_DEVICEARRIVAL, 0);
+    struct {
+        DEV_BROADCAST_HDR header;
+        DWORD beyond;
+    } shortRecord = {{sizeof shortRecord.header, DBT_DEVTYP_VOLUME, 0}, ~DWORD{0}};
+    files.onMessage(WM_DEVICECHANGE, DBT_DEVICEARRIVAL, reinterpret_cast<LPARAM>(&shortRecord));
     CHECK_FALSE(files.notifyVolumeListeners("", true));
     CHECK(log.empty());
 }
