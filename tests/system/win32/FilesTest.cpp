@@ -3,6 +3,7 @@
 #include <kova/core/random/CMersenneTwisterRandomNumberGenerator.h>
 #include <kova/storage/paths/IPathes.h>
 #include <kova/system/ISystem.h>
+#include <kova/system/win32/detail/Files.h>
 #include <kova/text/uri/CURI.h>
 
 #include <support/CCopyListener.h>
@@ -136,6 +137,32 @@ TEST_CASE_FIXTURE(Files, "a rename that fails, or could only lose something, lea
     system.moveFile(at("a/f").get(), at("a/f").get(), true);
     system.moveFolder(at("a/").get(), at("a/").get(), true);
     CHECK(tree() == before);
+}
+
+TEST_CASE_FIXTURE(Files, "a rename that leaves its source, as one between volumes may, takes its copy back") {
+    using win32::detail::concludeRename, win32::detail::Replacement;
+    const FileTree before = {{"s", "new"}, {"t", "old"}, {"u/", ""}};
+    plant(before);
+    const P<IURI> source = at("s"), replaced = at("t"), fresh = at("u/f");
+    // One volume cannot show this, so the copy that Windows would leave is made here.
+    {
+        Replacement replacement;
+        REQUIRE(replacement.setAside(source.get(), replaced.get(), FileKind));
+        REQUIRE(CopyFileW(path(L"s").c_str(), path(L"t").c_str(), TRUE));
+        CHECK_FALSE(concludeRename(source.get(), replaced.get(), replacement));
+    }
+    Replacement nothingReplaced;
+    REQUIRE(CopyFileW(path(L"s").c_str(), path(L"u\\f").c_str(), TRUE));
+    CHECK_FALSE(concludeRename(source.get(), fresh.get(), nothingReplaced));
+    CHECK(tree() == before);
+
+    {
+        Replacement replacement;
+        REQUIRE(replacement.setAside(source.get(), replaced.get(), FileKind));
+        REQUIRE(MoveFileW(path(L"s").c_str(), path(L"t").c_str()));
+        CHECK(concludeRename(source.get(), replaced.get(), replacement));
+    }
+    CHECK(tree() == FileTree{{"t", "new"}, {"u/", ""}});
 }
 
 TEST_CASE_FIXTURE(Files, "a file is fetched into a folder under its own name, or else a numbered one") {

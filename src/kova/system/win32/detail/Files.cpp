@@ -1,8 +1,8 @@
 #include <kova/core/errors/ObjectErrors.h>
 #include <kova/core/errors/URIErrors.h>
 #include <kova/storage/filesystem/detail/Transfers.h>
+#include <kova/storage/filesystem/win32/detail/Deleting.h>
 #include <kova/storage/filesystem/win32/detail/Entries.h>
-#include <kova/storage/filesystem/win32/detail/Replacement.h>
 #include <kova/storage/paths/IPathes.h>
 #include <kova/storage/paths/win32/WindowsPaths.h>
 #include <kova/system/win32/detail/Files.h>
@@ -30,15 +30,13 @@ public:
 
     /// False if it fails, and then both items are as they were.
     bool run(bool overwrite, FileObjectKind overwrittenKind) const {
-        // This comes first because a name that differs only in case exists as well.
-        const DWORD status = statusOf(MoveFileW(from_, to_));
-        if (status == ERROR_SUCCESS) return true;
-        if (!overwrite || (status != ERROR_FILE_EXISTS && status != ERROR_ALREADY_EXISTS)) return false;
-
         Replacement replacement;
-        if (!replacement.setAside(source_, destination_, overwrittenKind) || !MoveFileW(from_, to_)) return false;
-        replacement.commit();
-        return true;
+        // This comes first because a name that differs only in case exists as well.
+        if (const DWORD status = statusOf(MoveFileW(from_, to_)); status != ERROR_SUCCESS) {
+            if (!overwrite || (status != ERROR_FILE_EXISTS && status != ERROR_ALREADY_EXISTS)) return false;
+            if (!replacement.setAside(source_, destination_, overwrittenKind) || !MoveFileW(from_, to_)) return false;
+        }
+        return concludeRename(source_, destination_, replacement);
     }
 
 private:
@@ -53,12 +51,6 @@ private:
     WideText from_ = requirePath(source_);
     WideText to_ = requirePath(destination_);
 };
-
-/// Between two volumes Windows copies the file, and reports success even if it then cannot delete the source.
-bool hasLeftSource(const IURI* source, const IURI* destination) {
-    const DiskItem from(source);
-    return from.isReachable() && !from.isSameAs(DiskItem(destination));
-}
 
 }  // namespace
 
@@ -81,7 +73,7 @@ void moveFile(const IURI* source, const IURI* destination, bool overwrite, IFile
     const uint64_t size = getFileSize(source);
     const Rename rename(source, destination);
     if (listener) listener->onCopyProgress(0, size);
-    if (!rename.run(overwrite, FileKind) || hasLeftSource(source, destination)) {
+    if (!rename.run(overwrite, FileKind)) {
         throw CFileError(describeTransfer("kova.CSystem.MoveFileFailed", "Error moving file '%SRC%' to '%DEST%'.",
                                           source, destination));
     }
@@ -90,6 +82,22 @@ void moveFile(const IURI* source, const IURI* destination, bool overwrite, IFile
 
 void moveFolder(const IURI* source, const IURI* destination, bool overwrite) {
     if (!Rename(source, destination).run(overwrite, FolderKind)) throwFolderNotMoved(source, destination);
+}
+
+bool concludeRename(const IURI* source, const IURI* destination, Replacement& replaced) {
+    const DiskItem from(source), to(destination);
+    if (!from.isReachable() || from.isSameAs(to)) {
+        replaced.commit();
+        return true;
+    }
+    replaced.beginCopy();
+    try {
+        // Windows wrote to the path that it reads, which for a name such as "name." is another item's.
+        if (isTakenLiterally(destination)) deleteItem(to);
+    } catch (const CError&) {
+        // The caller hears that the move failed, and the copy stays beside its source.
+    }
+    return false;
 }
 
 void throwFolderNotMoved(const IURI* source, const IURI* destination) {
