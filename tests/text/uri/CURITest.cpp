@@ -48,6 +48,14 @@ std::string pathParts(const IURI& uri) {
                           {"extension", &IURI::hasExtension, &IURI::getRawExtension, &IURI::getExtension}});
 }
 
+/// A URI of another kind, which has a host but tells of no authority.
+class CHostOnly : public CURI {
+public:
+    using CURI::CURI;
+    String getAuthority() const override { return null; }
+    String getRawAuthority() const override { return null; }
+};
+
 class RandomTexts {
 public:
     size_t below(size_t limit) { return random_() % limit; }
@@ -137,6 +145,8 @@ TEST_CASE("a URI tells what kind it is") {
         for (std::string text : no) CHECK_MESSAGE(!(parsed(text).*test)(), text);
     }
 
+    CHECK(!CURI(CHostOnly(L"//h")).isEmpty());
+
     const CURI blank;
     CHECK((blank.isEmpty() && blank.isRelative() && blank.isHierarchical() && blank.getPort() == -1));
     CHECK(mainParts(blank) + pathParts(blank) + utf8(blank.toString()) == "");
@@ -177,6 +187,9 @@ TEST_CASE("an unpaired surrogate is not lost, however it arrives") {
          {CURI(L"/a\xD800z"), parsed("/a\xED\xA0\x80z"), parsed("/a%ED%A0%80z"), CURI(null, L"/a\xD800z")}) {
         CHECK(utf8(uri.toASCIIString()) == "/a%ED%A0%80z");
     }
+    const String plain = L"a \xD800z";
+    CHECK(utf8(CURI(null, L"/a \xD800z", null, null, plain, plain, plain).toASCIIString()) ==
+          "//a%20%ED%A0%80z@/a%20%ED%A0%80z?a%20%ED%A0%80z#a%20%ED%A0%80z");
 }
 
 TEST_CASE("components are escaped, each with its own set, and put together") {

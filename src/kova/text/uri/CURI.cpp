@@ -38,8 +38,8 @@ String CURI::toString() const {
 }
 
 bool CURI::isEmpty() const {
-    return uri_.scheme->isNull() && !uri_.authority.isPresent() && uri_.path.decoded->isEmpty() &&
-           !uri_.query.isPresent() && !uri_.fragment.isPresent();
+    return uri_.scheme->isNull() && !uri_.userInfo.isPresent() && uri_.host->isNull() && uri_.portText->isNull() &&
+           uri_.path.decoded->isEmpty() && !uri_.query.isPresent() && !uri_.fragment.isPresent();
 }
 
 bool CURI::isWithin(const IURI& other) const { return detail::isWithin(*this, other); }

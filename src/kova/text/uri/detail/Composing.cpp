@@ -34,9 +34,13 @@ String composeAuthority(const RawComponents& uri) {
     return authority;
 }
 
+String escape(const String& plainText, const wchar_t* allowed) {
+    return percentEncode(keepUnpairedSurrogates(plainText), allowed);
+}
+
 String composePath(const String& plainPath, bool afterHost) {
     if (plainPath->isNull()) return plainPath;
-    String path = percentEncode(keepUnpairedSurrogates(plainPath), allowedInPath);
+    String path = escape(plainPath, allowedInPath);
     if (afterHost && !path.startsWith("/")) path = "/" + path;
     removeDotSegments(path);
     return path;
@@ -48,14 +52,14 @@ URIComponents compose(const String& scheme, const String& path, const String& ho
                       const String& userInfo, const String& query, const String& fragment) {
     RawComponents raw;
     raw.scheme = scheme;
-    raw.userInfo = percentEncode(userInfo, allowedInUserInfo);
+    raw.userInfo = escape(userInfo, allowedInUserInfo);
     raw.host = host;
     raw.portText = portText;
     raw.port = parsePort(portText);
     raw.authority = composeAuthority(raw);
     raw.path = composePath(path, !host->isNull());
-    raw.query = percentEncode(query, allowedInQuery);
-    raw.fragment = percentEncode(fragment, allowedInQuery);
+    raw.query = escape(query, allowedInQuery);
+    raw.fragment = escape(fragment, allowedInQuery);
     return assemble(std::move(raw));
 }
 
