@@ -95,9 +95,10 @@ TEST_CASE("a conversion is refused where it would name another file") {
 
     const CodePoint beyondUnicode[] = {'a', 0x110000, 0};
     const CURI folder(L"file:///C:/dir/");
-    for (const CURI& uri : {parsed("file:///C:/a\0b"s), parsed("file://ser\0ver/a"s), parsed("file:///C:/a%ED%A0%80"),
-                            CURI(folder, *win32::relativePathToURI(beyondUnicode)),
-                            CURI(folder, *win32::relativePathToURI(L"a\xDC00")), CURI(*uriOf(L"C:\\a b\xD800"))}) {
+    for (const CURI& uri :
+         {parsed("file:///C:/a\0b"s), parsed("file://ser\0ver/a"s), parsed("file:///C:/a%ED%A0%80"),
+          CURI(folder, *win32::relativePathToURI(beyondUnicode)), CURI(folder, *win32::relativePathToURI(L"a\xDC00")),
+          CURI(*uriOf(L"C:\\a b\xD800")), CURI(*uriOf(L"\\\\\xD800\\share\\x"))}) {
         CHECK_THROWS_AS(pathOf(uri), CError);
     }
 }

@@ -53,7 +53,7 @@ URIComponents compose(const String& scheme, const String& path, const String& ho
     RawComponents raw;
     raw.scheme = scheme;
     raw.userInfo = escape(userInfo, allowedInUserInfo);
-    raw.host = host;
+    raw.host = keepUnpairedSurrogates(host);
     raw.portText = portText;
     raw.port = parsePort(portText);
     raw.authority = composeAuthority(raw);
