@@ -92,6 +92,10 @@ TEST_CASE("a URI's segments are those of its raw path") {
     const struct {
         const char* uri;
         std::vector<std::string> segments;
-    } cases[] = {{"s://h/a%20/b/", {"a%20", "b"}}, {"a//b", {"a", "", "b"}}, {"s://h/", {}}, {"s://h", {}}};
+    } cases[] = {{"s://h/a%20/b/", {"a%20", "b"}},
+                 {"/a%ED%A0%80", {"a\xED\xA0\x80"}},
+                 {"a//b", {"a", "", "b"}},
+                 {"s://h/", {}},
+                 {"s://h", {}}};
     for (const auto& [uri, segments] : cases) CHECK(textsOf(getURIPathSegments(parsed(uri))->getEnum()) == segments);
 }

@@ -17,7 +17,7 @@ void removeDotSegments(String& path);
 /// string, `referencePath` itself.
 String mergePaths(const String& basePath, const String& referencePath);
 
-/// The segments of the raw path, as UTF-16 strings. A slash at either end adds none.
+/// The segments of the raw path, in UTF-16 where that holds them. A slash at either end adds none.
 P<IArray> getURIPathSegments(const IURI& uri);
 
 }  // namespace kova

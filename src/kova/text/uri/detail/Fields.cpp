@@ -35,7 +35,11 @@ String findParameterValue(const String& query, const String& name) {
 
 P<IArray> toUTF16Array(const std::vector<String>& fields) {
     P<IArray> array = createArray();
-    for (const String& field : fields) array->add(toUTF16(field).get());
+    for (const String& field : fields) {
+        // UTF-16 cannot hold an unpaired surrogate, which a URI keeps in UTF-8.
+        const String wide = toUTF16(field);
+        array->add((wide->getLength() == field->getLength() ? wide : field).get());
+    }
     return array;
 }
 

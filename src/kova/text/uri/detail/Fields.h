@@ -16,7 +16,7 @@ std::vector<String> getParameterNames(const String& query);
 /// The text after the first "name=", up to the next "&"; the null string if there is none.
 String findParameterValue(const String& query, const String& name);
 
-/// An array of UTF-16 copies.
+/// An array of UTF-16 copies, but for fields that UTF-16 cannot hold.
 P<IArray> toUTF16Array(const std::vector<String>& fields);
 
 }  // namespace kova::detail
