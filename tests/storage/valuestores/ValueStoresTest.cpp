@@ -125,15 +125,17 @@ TEST_CASE_TEMPLATE("a store without the right to write refuses every change", Pl
 
     for (const P<IValueStore>& store : {open(place, AccessRead), writer->getSubStore("sub", AccessRead)}) {
         const std::function<void()> changes[] = {
-            [&] { store->setString("n", "2"); },   [&] { store->setInt("n", 2); },    [&] { store->setInt64("n", 2); },
-            [&] { store->setBool("n", false); },   [&] { store->setDouble("n", 2); }, [&] { store->deleteValue("n"); },
-            [&] { store->deleteSubStore("sub"); },
+            [&] { store->setString("n", "2"); },   [&] { store->setInt("n", 2); },
+            [&] { store->setInt64("n", 2); },      [&] { store->setBool("n", false); },
+            [&] { store->setDouble("n", 2); },     [&] { store->deleteValue("n"); },
+            [&] { store->deleteSubStore("sub"); }, [&] { store->getSubStore("new", readWrite); },
         };
         for (const auto& change : changes) {
             CHECK(descriptionOf<CError>(change) == utf8(getSystemMessage(ERROR_ACCESS_DENIED)));
         }
         CHECK(store->getInt("n") == 1);
         CHECK(store->hasSubStore("sub"));
+        CHECK(!store->hasSubStore("new"));
     }
 }
 

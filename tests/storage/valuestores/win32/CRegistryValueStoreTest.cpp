@@ -183,7 +183,9 @@ TEST_CASE("a root key that was opened for reading is not written") {
     const std::wstring name = uniqueName(L"value");
     const P<IValueStore> root = open(CURI::create("registry:HKEY_CURRENT_USER"), AccessRead);
     CHECK_THROWS_AS(root->setInt(makeWCharString(name), 1), CError);
+    CHECK_THROWS_AS(root->getSubStore(makeWCharString(name), AccessWrite), CError);
     CHECK(RegDeleteValueW(HKEY_CURRENT_USER, name.c_str()) == ERROR_FILE_NOT_FOUND);
+    CHECK(RegDeleteKeyW(HKEY_CURRENT_USER, name.c_str()) == ERROR_FILE_NOT_FOUND);
 }
 
 TEST_CASE_FIXTURE(Value, "the longest name is listed whole, and a listing that fails throws") {

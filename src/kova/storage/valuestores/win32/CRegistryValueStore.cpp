@@ -157,6 +157,8 @@ P<IMemoryBlock> CRegistryValueStore::getBinary(const String& name, IMemoryBlock*
 
 P<IValueStore> CRegistryValueStore::getSubStore(const String& name, uint32_t access) {
     if (!key_) return nullptr;
+    // Windows would create one below a root key, whose handle has every right.
+    if ((access & AccessWrite) && !writable_ && !hasSubStore(name)) throwSystemError(ERROR_ACCESS_DENIED);
     const P<CRegistryValueStore> store = newInstance(key_.get(), name, access);
     return store->key_ ? store : nullptr;
 }

@@ -7,8 +7,8 @@
 namespace kova::win32 {
 
 /// A store over a registry key, whose sub-keys are its sub-stores; a name with backslashes reaches a deeper one. Each
-/// sub-store is opened for itself, with the rights that Windows grants, so a read-only store can open or create one for
-/// writing.
+/// sub-store is opened for itself, with the rights that Windows grants, so a read-only store can open one for writing.
+/// It creates none.
 ///
 /// - Strings are REG_SZ, ints and bools REG_DWORD, 64-bit ints REG_QWORD, and doubles and bytes REG_BINARY. A value of
 ///   another type or size counts as missing, except that one too long for the number that is asked for throws CError.
