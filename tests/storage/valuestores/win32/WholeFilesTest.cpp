@@ -17,6 +17,7 @@
 using namespace kova;
 using namespace kova::test;
 using namespace kova::win32;
+using kova::win32::detail::readWholeFile;
 using kova::win32::detail::replaceWholeFile;
 
 namespace {
@@ -54,16 +55,17 @@ struct OldFile {
 
     void replace() { replaceWholeFile(disk, uri.get(), "the new one"); }
 
-    void openReader() {
-        reader.reset(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-        REQUIRE(reader);
+    /// Opens the file as another program might, which lets others read it and nothing else.
+    void hold(DWORD rights = GENERIC_READ) {
+        holder.reset(CreateFileW(path.c_str(), rights, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        REQUIRE(holder);
     }
 
     ScratchFolder folder;
     P<IURI> uri = folder.uri(L"a.xml");
     std::wstring path = folder.path(L"a.xml");
     Disk disk;
-    FileHandle reader;
+    FileHandle holder;
 };
 
 std::wstring permissionsOf(const std::wstring& path) {
@@ -110,7 +112,7 @@ TEST_CASE_FIXTURE(OldFile, "a failure at any step throws, and leaves the old con
         disk.flushing = [] { throw CError("The disk is gone."); };
     }
     SUBCASE("when the new file is to take the old one's place") {
-        disk.flushing = [&] { openReader(); };
+        disk.flushing = [&] { hold(); };
     }
     SUBCASE("the file may not be written, although its folder may") {
         disk.opening = [](const IURI* file) {
@@ -127,15 +129,26 @@ TEST_CASE_FIXTURE(OldFile, "a failure at any step throws, and leaves the old con
     CHECK(folder.list() == Names{L"a.xml"});
 }
 
-TEST_CASE_FIXTURE(OldFile, "a reader that has the file open for a moment does not fail the save") {
-    Event opened;
-    disk.flushing = [&] { openReader(), opened.set(); };
+TEST_CASE_FIXTURE(OldFile, "another that has the file open for a moment fails neither a save nor a read") {
+    Event held;
     const Thread closer([&] {
-        opened.wait();
+        held.wait();
         Sleep(30);
-        reader.reset();
+        holder.reset();
     });
-    replace();
+    SUBCASE("a reader, when the save begins") {
+        hold(), held.set();
+        replace();
+    }
+    SUBCASE("a reader, when the new file is to take the old one's place") {
+        disk.flushing = [&] { hold(), held.set(); };
+        replace();
+    }
+    SUBCASE("a writer, when the read begins") {
+        hold(GENERIC_WRITE), held.set();
+        CHECK(readWholeFile(*getStreamManager(), uri.get()) == "the old content");
+        replace();
+    }
     CHECK(folder.read(L"a.xml") == "the new one");
 }
 

@@ -32,6 +32,31 @@ struct File {
 /// Deletes a file, unless it is dismissed first.
 using FileRemover = UniqueHandle<const wchar_t*, DeleteFileW>;
 
+constexpr DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+/// Calls `attempt`, which returns a status, again while `inUse(status)`, for a second at the most, and returns the last
+/// status. Windows refuses a file while another has it open in a way that excludes the new use, as virus scanners and
+/// the indexer do just after each save, and as a store elsewhere does while it reads or saves.
+template <class Attempt, class InUse>
+DWORD outwaitOthers(Attempt attempt, InUse inUse) {
+    constexpr int32_t maxTries = 20;
+    constexpr DWORD retryDelayMs = 50;
+    for (int32_t tries = 1;; ++tries) {
+        const DWORD status = attempt();
+        if (!inUse(status) || tries == maxTries) return status;
+        Sleep(retryDelayMs);
+    }
+}
+
+/// Waits while the file is open elsewhere in a way that a stream with these rights and this sharing could not join.
+void waitUntilFree(const File& file, DWORD rights, DWORD share) {
+    const auto tryOpening = [&] {
+        const FileHandle handle(CreateFileW(file.path, rights, share, nullptr, OPEN_EXISTING, 0, nullptr));
+        return statusOf(static_cast<bool>(handle));
+    };
+    outwaitOthers(tryOpening, [](DWORD status) { return status == ERROR_SHARING_VIOLATION; });
+}
+
 bool isRootReachable(const File& file) {
     const std::wstring path = stripLongPathPrefix(file.path.view());
     const std::wstring root = path.substr(0, rootLength(path));
@@ -39,9 +64,10 @@ bool isRootReachable(const File& file) {
 }
 
 /// Whether the file exists. Throws if it may not be written: replacing it asks for other rights than that.
-bool existsAndIsWritable(IStreamFactory& streams, const IURI* uri) {
+bool existsAndIsWritable(IStreamFactory& streams, const File& file) {
+    waitUntilFree(file, GENERIC_WRITE, shareAll);
     try {
-        streams.openOutStream(uri, ShareReadWrite, OpenExisting)->close();
+        streams.openOutStream(file.uri.get(), ShareReadWrite, OpenExisting)->close();
         return true;
     } catch (const CFileNotFoundError&) {
         return false;
@@ -89,7 +115,6 @@ std::vector<uint8_t> readPermissions(const File& file) {
 
 /// Throws for a file that may not be deleted. A sibling with its permissions could be neither renamed nor removed.
 void requireReplaceable(const File& file) {
-    constexpr DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     const FileHandle handle(CreateFileW(file.path, DELETE, shareAll, nullptr, OPEN_EXISTING, 0, nullptr));
     file.check(statusOf(static_cast<bool>(handle)) != ERROR_ACCESS_DENIED);
 }
@@ -118,27 +143,25 @@ void writeToDisk(IStreamFactory& streams, const IURI* uri, int32_t creation, std
 
 /// Not by ReplaceFileW, which takes several steps and has no file of the target's name between two of them.
 void moveOver(const File& source, const File& target) {
-    // Windows refuses while anyone has the target open, as virus scanners and the indexer do just after each save.
-    constexpr int32_t maxTries = 20;
-    constexpr DWORD retryDelayMs = 50, flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
-    for (int32_t tries = 1;; ++tries) {
-        const DWORD status = statusOf(MoveFileExW(source.path, target.path, flags));
-        if (status == ERROR_SUCCESS) return;
-        const bool inUse = status == ERROR_ACCESS_DENIED || status == ERROR_SHARING_VIOLATION;
-        if (!inUse || tries == maxTries) throwFileError(status, target.uri.get());
-        Sleep(retryDelayMs);
-    }
+    constexpr DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+    // Windows answers that access is denied while anyone has the target open.
+    const DWORD status =
+        outwaitOthers([&] { return statusOf(MoveFileExW(source.path, target.path, flags)); },
+                      [](DWORD status) { return status == ERROR_ACCESS_DENIED || status == ERROR_SHARING_VIOLATION; });
+    if (status != ERROR_SUCCESS) throwFileError(status, target.uri.get());
 }
 
 }  // namespace
 
 std::optional<std::string> readWholeFile(IStreamFactory& streams, const IURI* uri) {
+    const File file(uri);
+    waitUntilFree(file, GENERIC_READ, FILE_SHARE_READ);
     P<IInStream> stream;
     try {
         stream = streams.openInStream(uri, ShareRead);
     } catch (const CFileNotFoundError&) {
         // Windows says the same of a file on a drive that is only away for now.
-        if (!isRootReachable(File(uri))) throw;
+        if (!isRootReachable(file)) throw;
         return std::nullopt;
     }
     const uint64_t size = stream->getSize();
@@ -150,8 +173,9 @@ std::optional<std::string> readWholeFile(IStreamFactory& streams, const IURI* ur
 }
 
 void replaceWholeFile(IStreamFactory& streams, const IURI* uri, std::string_view content) {
-    const bool exists = existsAndIsWritable(streams, uri);
-    const File target = exists ? followLink(File(uri)) : File(uri);
+    const File file(uri);
+    const bool exists = existsAndIsWritable(streams, file);
+    const File target = exists ? followLink(file) : file;
     const File sibling = nameSibling(target);
     try {
         streams.openOutStream(sibling.uri.get(), ShareNone, CreateAlways)->close();

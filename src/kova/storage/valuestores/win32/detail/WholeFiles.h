@@ -15,7 +15,10 @@ std::optional<std::string> readWholeFile(IStreamFactory& streams, const IURI* ur
 
 /// Makes `content` the file's. It is written to a new file beside it, which has the old one's permissions and takes its
 /// place in one step, so a failure throws and leaves the old content whole. Only in a folder that forbids new files is
-/// the file itself written. If the old file is open elsewhere at that step, it is waited for, up to a second.
+/// the file itself written.
+///
+/// While the file is open elsewhere in a way that excludes reading it, or replacing it, each of the two waits, for a
+/// second at the most.
 void replaceWholeFile(IStreamFactory& streams, const IURI* uri, std::string_view content);
 
 }  // namespace kova::win32::detail
