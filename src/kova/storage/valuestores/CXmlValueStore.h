@@ -21,8 +21,9 @@ class XmlFile;
 /// - All values are text. A double keeps six digits, and only "true" is true. An empty text is the number 0, and any
 ///   other that is no number throws CParseError. The binary operations throw CMethodNotImplementedError.
 /// - A name starts with a letter, a digit or one of "_- ", and may go on with "." and ":" too; every character outside
-///   ASCII is a letter. Any other name is never found, and a change throws CInvalidArgError for it, as it does for a
-///   value with U+0000 and for a sub-store more than 511 levels down. Deleting what is missing is no error.
+///   ASCII is a letter, but none of U+FEFF, U+FFFE and U+FFFF may start a name. Any other name is never found, and a
+///   change throws CInvalidArgError for it, as it does for a value with U+0000 and for a sub-store more than 511 levels
+///   down. Deleting what is missing is no error.
 /// - A sub-store throws CInvalidObjectStateError once it is deleted, or once `reload` has replaced the document.
 class CXmlValueStore : public TObject<CXmlValueStore>, public virtual IValueStore {
 public:
