@@ -9,7 +9,9 @@
 #include <support/ScratchKey.h>
 #include <support/URIs.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 using namespace kova;
 using namespace kova::test;
@@ -58,6 +60,8 @@ TEST_CASE_TEMPLATE("what is set is there for the next store", Place, InFile, InR
     writer->setBool("yes", true);
     writer->setBool("no", false);
     writer->setDouble("double", -0.25);
+    writer->setDouble("infinite", -std::numeric_limits<double>::infinity());
+    writer->setDouble("nan", std::numeric_limits<double>::quiet_NaN());
 
     const P<IValueStore> reader = open(place, AccessRead);
     bool found = false;
@@ -71,6 +75,8 @@ TEST_CASE_TEMPLATE("what is set is there for the next store", Place, InFile, InR
     CHECK((reader->getBool("yes", false, &found) && wasFound()));
     CHECK((!reader->getBool("no", true, &found) && wasFound()));
     CHECK((reader->getDouble("double", 7, &found) == -0.25 && wasFound()));
+    CHECK(reader->getDouble("infinite") == -std::numeric_limits<double>::infinity());
+    CHECK(std::isnan(reader->getDouble("nan")));
 }
 
 TEST_CASE_TEMPLATE("a missing value gives the default itself", Place, InFile, InRegistry) {

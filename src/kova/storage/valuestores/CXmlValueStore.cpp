@@ -7,6 +7,8 @@
 #include <kova/text/format/Numbers.h>
 #include <kova/win32/Api.h>
 
+#include <limits>
+
 #include <tinyxml.h>
 
 namespace kova {
@@ -34,6 +36,20 @@ Value parseValue(const IValueStore& store, const String& name, Value defaultValu
     const String text = store.getString(name, null, found);
     if (text->isNull()) return defaultValue;
     return text->isEmpty() ? Value() : parse(text);
+}
+
+/// Reads what `setDouble` wrote, also for an infinity or NaN, whose texts `parseDouble` does not take.
+double parseStoredDouble(const String& text) {
+    try {
+        return parseDouble(text);
+    } catch (const CParseError&) {
+        constexpr double infinity = std::numeric_limits<double>::infinity();
+        constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+        for (const double special : {infinity, -infinity, nan, -nan}) {
+            if (text == doubleToString(special)) return special;
+        }
+        throw;
+    }
 }
 
 }  // namespace
@@ -87,7 +103,7 @@ bool CXmlValueStore::getBool(const String& name, bool defaultValue, bool* found)
 }
 
 double CXmlValueStore::getDouble(const String& name, double defaultValue, bool* found) const {
-    return parseValue(*this, name, defaultValue, found, parseDouble);
+    return parseValue(*this, name, defaultValue, found, parseStoredDouble);
 }
 
 P<IMemoryBlock> CXmlValueStore::getBinary(const String&, IMemoryBlock*, bool*) const {
