@@ -55,11 +55,16 @@ private:
     win32::ModuleHandle module_{LoadLibraryW(plugIn)};
 };
 
-/// Windows' headers hide what is newer than XP from our own code. These are the families that a routine of the
-/// compiler's libraries, or the C runtime's headers, can bring in all the same.
+/// Windows' headers hide most of what is newer than XP from our own code. These are the families that a routine of the
+/// compiler's libraries, or the C runtime's headers, can bring in all the same, and those that the headers declare for
+/// XP although only later releases, or only its 64-bit edition, have them.
 bool isNewerThanXP(std::string_view function) {
-    for (const char* family : {"GetTickCount64", "ConditionVariable", "SRWLock", "InitOnce", "Fls", "PreciseAsFileTime",
-                               "ByHandleEx", "FinalPathName", "LocaleName", "_locale", "_output_format"}) {
+    for (const char* family :
+         {"GetTickCount64",    "ConditionVariable", "SRWLock",        "InitOnce",      "Fls",
+          "PreciseAsFileTime", "ByHandleEx",        "FinalPathName",  "LocaleName",    "_locale",
+          "_output_format",    "RegGetValue",       "RegDeleteKeyEx", "ReflectionKey", "PredefinedCacheEx",
+          "FsRedirection",     "GetThreadId",       "FirstStreamW",   "NextStreamW",   "StackGuarantee",
+          "ProcessorNumber",   "SearchPathMode"}) {
         if (function.find(family) != function.npos) return true;
     }
     return function.ends_with("_s") || function.ends_with("_l");
