@@ -101,12 +101,14 @@ TEST_CASE("the image exports exactly two names, at the ordinals 1 and 2") {
     CHECK(ordinals == std::map<std::string, DWORD>{{"corvexa_getPrefix", 1}, {"corvexa_getProtocol", 2}});
 }
 
-TEST_CASE("the image imports only from Windows XP") {
+TEST_CASE("the image holds the whole framework, and imports only from Windows XP") {
+    // Each of these ships with XP and serves some part of the framework, so one that is not imported means a part of
+    // the framework that the linker left out.
     const std::set<std::string> shipped = {"advapi32.dll", "comctl32.dll", "gdi32.dll",   "iphlpapi.dll",
                                            "kernel32.dll", "msvcrt.dll",   "ole32.dll",   "shell32.dll",
                                            "shlwapi.dll",  "user32.dll",   "version.dll", "winmm.dll"};
     const auto imports = Image().imports();
-    CHECK(imports.contains("kernel32.dll"));
+    for (const std::string& library : shipped) CHECK_MESSAGE(imports.contains(library), library);
     for (const auto& library : imports) {
         CHECK_MESSAGE(shipped.contains(library.first), library.first);
         for (const std::string& function : library.second) CHECK_FALSE_MESSAGE(isNewerThanXP(function), function);
