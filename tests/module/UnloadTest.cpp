@@ -74,7 +74,8 @@ std::vector<HWND> findOwnMessageWindows() {
 }  // namespace
 
 TEST_CASE("an unloaded module has given back all that its services took") {
-    // The compiler's runtime keeps a little for each load.
+    // The compiler's runtime keeps a little for each load (its emulated thread-local storage and frame tables), and so
+    // may the system libraries that the module loads and unloads with itself, since this program does not use them.
     const Losses runtime = lossesOverLoads("useRuntime");
     const Losses services = lossesOverLoads("useServices");
     CHECK(services.blocks == 0);
