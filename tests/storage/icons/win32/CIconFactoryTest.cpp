@@ -219,6 +219,12 @@ TEST_CASE("an embedded icon keeps its pixels, whichever way its rows were stored
     // The text of this width begins with a slash.
     const Pixels wide(252, green);
     CHECK(pixelsOf(load(utf8(getIconFactory()->makeEmbeddedIconURI(wide.data(), 4 * 252, 1)->toString()))) == wide);
+
+    // And that of this width with two, so that it reads back as an authority and a path.
+    const Pixels wider(0xF0FF, green);
+    const std::string widerText = utf8(getIconFactory()->makeEmbeddedIconURI(wider.data(), 4 * 0xF0FF, 1)->toString());
+    CHECK(widerText.starts_with("embeddedresourceicon://"));
+    CHECK(pixelsOf(load(widerText)) == wider);
 }
 
 TEST_CASE("embedded data must be as long as its header says") {

@@ -77,6 +77,11 @@ IconHandle loadResourceIcon(const IURI* uri) {
     return icon;
 }
 
+/// The Base64 text of an embedded icon. One that begins with two slashes reads back as an authority and a path.
+String embeddedText(const IURI* uri) {
+    return uri->hasAuthority() ? "//" + uri->getAuthority() + uri->getPath() : uri->getPath();
+}
+
 }  // namespace
 
 CIconFactory::CIconFactory() : imageList_(querySystemImageList()), isVistaOrLater_(isVersionAtLeast(6, 0)) {}
@@ -104,7 +109,7 @@ IconHandle CIconFactory::loadHandle(const IURI* uri) const {
     }
     if (uri->isScheme(L"iconfile")) return loadFileIcon(uri);
     if (uri->isScheme(L"winresicon")) return loadResourceIcon(uri);
-    if (uri->isScheme(L"embeddedresourceicon")) return detail::decodeEmbeddedIcon(uri->getPath());
+    if (uri->isScheme(L"embeddedresourceicon")) return detail::decodeEmbeddedIcon(embeddedText(uri));
     return loadSmallIcon(uri);
 }
 
