@@ -104,7 +104,8 @@ TEST_CASE("a list becomes a URI and comes back the same") {
     } cases[] = {{{}, "shellid:/", "shellid:/"},
                  {{"\x00\xff"s}, "shellid:/00ff", "shellid:/00ff/"},
                  {{"\x1f\x50", "\x2f\x43\x3a"}, "shellid:/1f50/2f433a", "shellid:/1f50/2f433a/"},
-                 {{"\xab", "", "\xcd"}, "shellid:/ab//cd", "shellid:/ab//cd/"}};
+                 {{"\xab", "", "\xcd"}, "shellid:/ab//cd", "shellid:/ab//cd/"},
+                 {{"", "\xab"}, "shellid://ab", "shellid://ab/"}};
     for (const auto& [items, asFile, asFolder] : cases) {
         CHECK(uriOf(listOf(items), false) == asFile);
         CHECK(uriOf(listOf(items), true) == asFolder);
@@ -119,12 +120,13 @@ TEST_CASE("case, an odd last digit and an empty last segment are taken in a URI"
     CHECK(itemsOf(listOfURI("ShellID:/00FF")->get()) == Items{"\x00\xff"s});
     CHECK(itemsOf(listOfURI("shellid:/abc/d/ef")->get()) == Items{"\xab", "", "\xef"});
     CHECK(itemsOf(listOfURI("shellid:/ab//")->get()) == Items{"\xab", ""});
+    CHECK(itemsOf(listOfURI("shellid:///ab")->get()) == Items{"\xab"});
 }
 
 TEST_CASE("a URI that names no list is refused") {
     CHECK_THROWS_AS(listOfURI("file:///ab"), CURITypeNotSupportedError);
     CHECK_THROWS_AS(listOfURI("/ab"), CURITypeNotSupportedError);
-    for (const char* text : {"shellid:ab", "shellid:", "shellid://ab"})
+    for (const char* text : {"shellid:ab", "shellid:", "shellid://", "shellid:ab/"})
         CHECK_THROWS_AS(listOfURI(text), CURIFormatError);
     CHECK(descriptionOf<CParseError>([] { listOfURI("shellid:/ab/xy"); }) == "Error parsing hex data.");
 }
@@ -143,7 +145,9 @@ TEST_CASE("a damaged URI gives an error or a list with a record for each segment
         CAPTURE(text);
         try {
             const size_t records = itemsOf(listOfURI(text)->get()).size();
-            const std::string path = utf8(parsed(text).getPath());
+            const CURI uri = parsed(text);
+            const String authority = uri.getAuthority();
+            const std::string path = utf8((authority->isEmpty() ? String::empty() : "//" + authority) + uri.getPath());
             CHECK(records == size_t(std::ranges::count(path, '/') - path.ends_with('/')));
             ++lists;
         } catch (const CURIFormatError&) {

@@ -24,7 +24,9 @@ P<IURI> itemIDListToShellURI(const CItemIDList& list, bool isFolder) {
 
 P<CItemIDList> shellURIToItemIDList(const IURI* uri) {
     if (!requireNotNull(uri, "uri", "shellURIToItemIDList")->isScheme(L"shellid")) throw CURITypeNotSupportedError(uri);
-    String path = uri->getPath();
+    // The text of a list whose first record has no data reads back as an authority and a path.
+    const String authority = uri->getAuthority();
+    String path = authority->isEmpty() ? uri->getPath() : "//" + authority + uri->getPath();
     if (!path.startsWith("/")) throw CURIFormatError(uri);
     path = path.substring(1);
     if (path->endsWith("/")) path = path.substring(0, path->getLength() - 1);
