@@ -193,6 +193,16 @@ TEST_CASE("a pooled block grows by trading buffers with the pool, as far as its 
     CHECK_THROWS_AS(block->setCapacity(129), CCastError);
     CHECK(contentOf(block) == "0123");
     CHECK(block->getCapacity() == 128);
+
+    // Beyond the last class of a full pool, even where a 32-bit process has no room for the bytes.
+    const P<IMemoryBlock> small = CMemoryManager::newInstance()->allocate(3);
+    small->assign("abc", 3);
+    for (const int32_t capacity : {1 << 30, INT_MAX}) {
+        CHECK(descriptionOf<CCastError>([&] { small->setCapacity(capacity); }) ==
+              "Error casting a 'class kova::CMemoryBlock' object to 'class kova::CCachedMemoryBlock'.");
+    }
+    CHECK(contentOf(small) == "abc");
+    CHECK(small->getCapacity() == 4);
 }
 
 TEST_CASE("threads never share a pooled block, and the pool's accounts stay right") {

@@ -83,6 +83,11 @@ void CCachedMemoryBlock::release() const {
 void CCachedMemoryBlock::setCapacity(int32_t capacity) {
     requireArg(capacity >= 0, "capacity", "IMemoryBlock::setCapacity");
     if (capacity > capacity_) {
+        // The pool would hand out a plain block, which cannot trade. Its bytes are not worth allocating just to be
+        // refused, and in 32 bits they may not be there.
+        if (sizeClassOf(capacity) >= std::ssize(manager_->classes_)) {
+            detail::throwCastError(createMemoryBlock(0).get(), typeid(CCachedMemoryBlock));
+        }
         const P<CCachedMemoryBlock> other = checkedCast<CCachedMemoryBlock>(manager_->allocate(capacity).get());
         std::copy_n(data_, size_, other->data_);
         auto oldBuffer = std::move(buffer_);
