@@ -18,6 +18,23 @@ struct TwoPartitions : Letters {
     CPartitionedBucket bucket;
 };
 
+/// Delivers what its source holds, and then fails.
+class CFailingEnum : public TObject<CFailingEnum>, public virtual IEnum {
+public:
+    explicit CFailingEnum(P<IEnum> source) : source_(std::move(source)) {}
+    bool hasNext() const override { return true; }
+    int32_t getCount() const override { return -1; }
+    void reset() override {}
+
+    P<IBase> next() override {
+        if (!source_->hasNext()) throw CError("The source is broken.");
+        return source_->next();
+    }
+
+private:
+    P<IEnum> source_;
+};
+
 }  // namespace
 
 TEST_CASE_FIXTURE(TwoPartitions, "a name reaches one partition whatever its case, and the null name all") {
@@ -53,6 +70,14 @@ TEST_CASE_FIXTURE(TwoPartitions, "removing under the null name reaches every par
     CHECK(spell(bucket.getEnum(null)) == "yz");
     bucket.removeAll(null, bucket.getEnum(null).get());
     CHECK(bucket.isEmpty(null));
+}
+
+TEST_CASE_FIXTURE(TwoPartitions, "what an enumerator delivers before it fails is removed all the same") {
+    CHECK_THROWS_AS(bucket.removeAll("drivers", CFailingEnum::newInstance(enumOf("x")).get()), CError);
+    CHECK(bucket.isEmpty("drivers"));
+    bucket.add("drivers", item('x'));
+    CHECK_THROWS_AS(bucket.removeAll(null, CFailingEnum::newInstance(enumOf("xz")).get()), CError);
+    CHECK(spell(bucket.getEnum(null)) == "y");
 }
 
 TEST_CASE_FIXTURE(TwoPartitions, "an emptied partition stays, and a cleared one is dropped") {

@@ -38,10 +38,18 @@ void CPartitionedBucket::removeAll(const String& name, IEnum* source) {
     const auto partitions = select(name);
     if (partitions.empty()) return;
 
-    // The enumerator can be read only once.
+    // The enumerator can be read only once. What it delivers before it fails goes all the same, as from an array.
     const P<IArray> items = createArray();
-    while (source->hasNext()) items->add(source->next().get());
-    for (const auto& partition : partitions) partition->removeAll(items.get());
+    const auto removeItems = [&] {
+        for (const auto& partition : partitions) partition->removeAll(items.get());
+    };
+    try {
+        while (source->hasNext()) items->add(source->next().get());
+    } catch (...) {
+        removeItems();
+        throw;
+    }
+    removeItems();
 }
 
 void CPartitionedBucket::clear(const String& name) {
