@@ -10,11 +10,11 @@ namespace kova::win32 {
 /// The error code of the call that has just answered.
 inline DWORD statusOf(BOOL succeeded) { return succeeded ? ERROR_SUCCESS : GetLastError(); }
 
-/// Throws as `throwSystemError` does if the call that has just answered failed.
-inline void requireSuccess(BOOL succeeded) {
+/// Throws as `throwSystemError` does, with `text`, if the call that has just answered failed.
+inline void requireSuccess(BOOL succeeded, const wchar_t* text = nullptr) {
     if (succeeded) return;
     const DWORD status = GetLastError();
-    throwSystemError(status);
+    throwSystemError(status, text);
 }
 
 /// The same for a call that returns its status.

@@ -1,14 +1,11 @@
-#include <kova/core/errors/SystemError.h>
 #include <kova/core/services/CGlobalObjFactory.h>
 #include <kova/core/threading/win32/CSignalFactory.h>
+#include <kova/win32/Status.h>
 
 namespace kova::win32 {
 
 CSignalImpl::CSignalImpl() : event_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
-    if (!event_) {
-        const DWORD error = GetLastError();
-        throwSystemError(error, L"Error creating event (%ERRORDESC%).");
-    }
+    requireSuccess(static_cast<bool>(event_), L"Error creating event (%ERRORDESC%).");
 }
 
 void CSignalImpl::set() { SetEvent(event_.get()); }

@@ -1,21 +1,15 @@
-#include <kova/core/errors/SystemError.h>
 #include <kova/core/services/CGlobalObjFactory.h>
 #include <kova/core/threading/win32/CSimpleThreadLocalStorage.h>
+#include <kova/win32/Status.h>
 
 namespace kova::win32 {
 
 CSimpleThreadLocalStorage::CSimpleThreadLocalStorage() : index_(TlsAlloc()) {
-    if (!index_) {
-        const DWORD error = GetLastError();
-        throwSystemError(error, L"Error creating thread-local storage (%ERRORDESC%).");
-    }
+    requireSuccess(static_cast<bool>(index_), L"Error creating thread-local storage (%ERRORDESC%).");
 }
 
 void CSimpleThreadLocalStorage::setValue(void* value) {
-    if (!TlsSetValue(index_.get(), value)) {
-        const DWORD error = GetLastError();
-        throwSystemError(error, L"Error writing thread-local storage (%ERRORDESC%).");
-    }
+    requireSuccess(TlsSetValue(index_.get(), value), L"Error writing thread-local storage (%ERRORDESC%).");
 }
 
 void* CSimpleThreadLocalStorage::getValue() const { return TlsGetValue(index_.get()); }
