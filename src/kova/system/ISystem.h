@@ -20,6 +20,7 @@ public:
     virtual void execute() = 0;
 };
 
+/// Hears from the system's message loop, on the thread that runs it.
 class IWorkLoopListener : public virtual IBase {
 public:
     /// The loop's message queue has run empty. The system's mutex is held during the call.

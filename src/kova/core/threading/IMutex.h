@@ -20,6 +20,7 @@ public:
     virtual bool tryLock(uint32_t timeoutMs = 0) = 0;
 };
 
+/// Makes mutexes. Any thread may use it.
 class IMutexFactory : public virtual IBase {
 public:
     /// A new mutex for the threads of this process.

@@ -21,6 +21,7 @@ public:
     virtual bool wait(int64_t timeoutMs = forever) const = 0;
 };
 
+/// Makes signals. Any thread may use it.
 class ISignalFactory : public virtual IBase {
 public:
     /// A new signal that is not set. Throws CError when Windows has none to give.

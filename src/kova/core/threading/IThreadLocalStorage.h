@@ -29,6 +29,7 @@ public:
     virtual void* getValue() const = 0;
 };
 
+/// Makes per-thread pointers. Any thread may use it.
 class ISimpleThreadLocalStorageFactory : public virtual IBase {
 public:
     /// A new one on every call. Throws CError when the process has used them all.

@@ -24,6 +24,7 @@ public:
     /// 0 for a file's version.
     virtual int32_t getExtraValue() const = 0;
 
+    /// Where the number comes from: FileVersionKind for a file's version resource.
     virtual int32_t getKind() const = 0;
 };
 
