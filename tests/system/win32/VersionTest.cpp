@@ -123,7 +123,7 @@ TEST_CASE("Windows confirms its own release, and none beside it") {
 }
 
 TEST_CASE("a program starts on an older release and names it") {
-    if (!GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")) return;
+    if (!win32::findFunction<const char*()>(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")) return;
     CHECK(answersAs(L"winxp") == "5.1 SP3 111111000 Microsoft Windows XP Professional Service Pack 3 (build 2600)");
     CHECK(answersAs(L"win2008") ==
           "6.0 SP2 111101100 Microsoft Windows Server 2008 Standard Edition Service Pack 2 (build 6002), 64-bit");
