@@ -7,7 +7,7 @@
 namespace kova {
 
 /// The file system that stands for all registered ones. It calls one of them at a time, so other threads wait for a
-/// copy to end.
+/// copy to end; only `isVirtualURI` asks without waiting.
 ///
 /// - A call goes to the newest file system that serves its URI or volume id. `isVirtualURI`, `getFileInformation`,
 ///   `createFolder` and the deletes go to the oldest. Volume ids and root objects are those of all, oldest first.
