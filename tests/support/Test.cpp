@@ -1,3 +1,4 @@
+#include <kova/text/string/detail/UTF8Bytes.h>
 #include <kova/win32/Api.h>
 
 #include <support/Test.h>
@@ -6,10 +7,7 @@
 
 namespace kova::test {
 
-std::string utf8(const String& text) {
-    const String converted = toUTF8(text);
-    return {static_cast<const char*>(converted->getData()), static_cast<size_t>(converted->getByteLength())};
-}
+std::string utf8(const String& text) { return kova::detail::utf8BytesOf(text); }
 
 std::string repeated(std::string_view text, int count) {
     std::string result;
