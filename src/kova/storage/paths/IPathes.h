@@ -10,6 +10,7 @@ public:
     /// The path of a "file" URI, or of one without a scheme, which loses a leading slash. From 240 UTF-16 units on it
     /// has the long-path prefix. Any other URI gives its own text if `passOtherSchemes`, and else the empty string.
     /// Throws CError for a long path that is not absolute, and for one with U+0000 or a character that UTF-16 lacks.
+    /// User info without a colon stays part of the server's name, so that "file://server@SSL/dav" is \\server@SSL\dav.
     virtual String uriToWindowsPath(const IURI* uri, bool passOtherSchemes = false) const = 0;
 
     /// A "file" URI for a path with a drive or a server, with or without the long-path prefix, and a relative URI for

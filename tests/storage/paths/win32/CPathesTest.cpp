@@ -34,6 +34,8 @@ TEST_CASE("a file URI, or one without a scheme, gives its Windows path") {
     } cases[] = {{"file:///C:/dir/a%20b%23%C3%A9.txt?q#f", LR"(C:\dir\a b#é.txt)"},
                  {"FILE://server/share/a.txt", LR"(\\server\share\a.txt)"},
                  {"file://server", LR"(\\server\)"},
+                 {"file://server@SSL@443/dav/a.txt", LR"(\\server@SSL@443\dav\a.txt)"},
+                 {"file://user:password@server/share/a.txt", LR"(\\server\share\a.txt)"},
                  {"file:///C:/a%00b", LR"(C:\a%00b)"},
                  {"file:///C:/../x", LR"(C:\x)"},
                  {"file:///C%3A/a/%2E%2E/../../x%20y/", LR"(C:\x y\)"},
@@ -124,7 +126,7 @@ TEST_CASE("the long-path prefix is added and stripped only where both forms mean
 }
 
 TEST_CASE("a random absolute path comes back from its URI, and from that URI's text") {
-    const wchar_t* const roots[] = {L"C:", LR"(\\server\share)", LR"(\\sérveur\c$)"};
+    const wchar_t* const roots[] = {L"C:", LR"(\\server\share)", LR"(\\sérveur\c$)", LR"(\\server@SSL\dav)"};
     const wchar_t* const pieces[] = {L"\\a",    L"\\.b", L" c",  L"%", L"%41", L"%00",
                                      L"%C3%A9", L"#",    L"@;&", L"é", L"日😀"};
     std::mt19937 random(240);

@@ -62,6 +62,15 @@ bool hasURI(const std::wstring& given, const std::wstring& plain) {
     return toFullPath(simple) == simple;
 }
 
+/// The server of a URI with a host. A WebDAV server is named with an "@", as in \\server@SSL\dav, so in the text of its
+/// URI the part before the "@" reads back as user info. User info with a colon is a login, which no server's name
+/// holds.
+String serverOf(const IURI& uri) {
+    const String userInfo = uri.getRawUserInfo();
+    const bool isPartOfName = !userInfo->isNull() && userInfo->find(':').isNone();
+    return isPartOfName ? concat({userInfo, "@", uri.getHost()}) : uri.getHost();
+}
+
 P<IURI> networkPathToURI(const std::wstring& path) {
     const size_t hostEnd = path.find(L'\\', 2);
     return CURI::newInstance(L"file", hostEnd == path.npos ? null : withSlashes(path.substr(hostEnd)),
@@ -77,7 +86,7 @@ String CPathes::uriToWindowsPath(const IURI* uri, bool passOtherSchemes) const {
 
     const String path = uri->getPath(), host = uri->getHost();
     if (host->isEmpty()) return path->isNull() ? null : makeWCharString(prefixIfLong(localPathOf(*uri)));
-    return makeWCharString(prefixIfLong(LR"(\\)" + toWindowsForm(host) + L'\\' + fromURIPath(path)));
+    return makeWCharString(prefixIfLong(LR"(\\)" + toWindowsForm(serverOf(*uri)) + L'\\' + fromURIPath(path)));
 }
 
 P<IURI> CPathes::windowsPathToURI(const String& path) const {
