@@ -50,7 +50,7 @@ IconHandle extractSmallIcon(const CURI& file, int32_t index) {
 }
 
 IconHandle loadFileIcon(const IURI* uri) {
-    const CURI file(L"file", uri->getPath(), uri->getHost());
+    const CURI file(L"file", uri->getPath(), uri->getHost(), uri->getPortText(), uri->getUserInfo());
     const String index = uri->getFragment();
     return index->isEmpty() || index == "-1" ? loadSmallIcon(&file) : extractSmallIcon(file, parseInt32(index));
 }
@@ -66,7 +66,8 @@ int32_t parseIndexOrFirst(const String& text) {
 IconHandle loadResourceIcon(const IURI* uri) {
     const String location = uri->getPath();
     const StringPosition comma = location->find(',');
-    const CURI module(L"file", location.substring(StringPosition::start, comma), uri->getHost());
+    const CURI module(L"file", location.substring(StringPosition::start, comma), uri->getHost(), uri->getPortText(),
+                      uri->getUserInfo());
     const int32_t index = comma.isNone() ? 0 : parseIndexOrFirst(location.substring(location->advance(comma, 1)));
 
     IconHandle icon = extractSmallIcon(module, index);

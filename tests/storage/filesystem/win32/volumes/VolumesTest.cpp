@@ -108,6 +108,7 @@ TEST_CASE("the root of a URI is its drive or its share") {
                  {"file:///C:/", R"(C:\)"},
                  {"file:///C:", "C:"},
                  {"file://server/share/dir/", R"(\\server\share\)"},
+                 {"file://server@SSL/dav/dir/", R"(\\server@SSL\dav\)"},
                  {"file:///", nullptr},
                  {"file:", nullptr},
                  {"registry:HKEY_CURRENT_USER/x", nullptr},

@@ -25,7 +25,8 @@ String rootPathOfFile(const IURI& file) {
     const String path = file.getPath();
     if (!path.startsWith("/") || file.isRootPath()) return null;
     const StringPosition slash = path->find('/', 1);
-    const CURI root(file.getScheme(), slash.isNone() ? path : path.substring(0, slash.charIndex + 1), file.getHost());
+    const CURI root(file.getScheme(), slash.isNone() ? path : path.substring(0, slash.charIndex + 1), file.getHost(),
+                    file.getPortText(), file.getUserInfo());
     return uriToPath(&root);
 }
 
