@@ -35,6 +35,7 @@ TEST_CASE("a file URI, or one without a scheme, gives its Windows path") {
                  {"FILE://server/share/a.txt", LR"(\\server\share\a.txt)"},
                  {"file://server", LR"(\\server\)"},
                  {"file://server@SSL@443/dav/a.txt", LR"(\\server@SSL@443\dav\a.txt)"},
+                 {"file://s%65rver@SSL/dav/a.txt", LR"(\\server@SSL\dav\a.txt)"},
                  {"file://user:password@server/share/a.txt", LR"(\\server\share\a.txt)"},
                  {"file:///C:/a%00b", LR"(C:\a%00b)"},
                  {"file:///C:/../x", LR"(C:\x)"},

@@ -66,9 +66,9 @@ bool hasURI(const std::wstring& given, const std::wstring& plain) {
 /// URI the part before the "@" reads back as user info. User info with a colon is a login, which no server's name
 /// holds.
 String serverOf(const IURI& uri) {
-    const String userInfo = uri.getRawUserInfo();
-    const bool isPartOfName = !userInfo->isNull() && userInfo->find(':').isNone();
-    return isPartOfName ? concat({userInfo, "@", uri.getHost()}) : uri.getHost();
+    const String rawUserInfo = uri.getRawUserInfo();
+    const bool isPartOfName = !rawUserInfo->isNull() && rawUserInfo->find(':').isNone();
+    return isPartOfName ? concat({uri.getUserInfo(), "@", uri.getHost()}) : uri.getHost();
 }
 
 P<IURI> networkPathToURI(const std::wstring& path) {
