@@ -2,8 +2,17 @@
 #include <kova/core/threading/CMutex.h>
 #include <kova/system/win32/CMessageWindow.h>
 #include <kova/text/unicode/UnicodeTables.h>
+#include <kova/win32/Api.h>
 
 #include <cstdlib>
+
+#include <module/ThreadLocals.h>
+
+extern "C" IMAGE_DOS_HEADER __ImageBase;
+
+namespace __gnu_cxx {
+void __freeres();
+}
 
 namespace kova {
 
@@ -12,6 +21,15 @@ namespace {
 void releaseWindowClassName() { win32::CMessageWindow::windowClassName.reset(); }
 
 void clearUnicodeTables() { UnicodeTables::clear(); }
+
+/// Gives back what the C++ runtime keeps for the whole process, when a DLL unloads. A program keeps it: other threads
+/// may still throw while its exit handlers run, and the process ends with it.
+void releaseRuntime() {
+    if (GetModuleHandleW(nullptr) == reinterpret_cast<HMODULE>(&__ImageBase)) return;
+    releaseThreadLocals();
+    // The reserve for exceptions thrown when memory runs out.
+    __gnu_cxx::__freeres();
+}
 
 /// Also creates the mutex factory.
 void initProcessLock() { getProcessLock(); }
@@ -31,8 +49,10 @@ void initUnicodeTables() {
 }  // namespace
 
 /// Runs before the constructors of the program's own globals. Exit handlers run newest first, so those that these steps
-/// register run after the destructors of those globals, and undo the steps in reverse.
+/// register run after the destructors of those globals, and undo the steps in reverse. The runtime's own state goes
+/// last.
 extern "C" [[gnu::constructor(101)]] void kova_startUp() {
+    std::atexit(releaseRuntime);
     initProcessLock();
     initWindowClassName();
     initUnicodeTables();

@@ -65,6 +65,16 @@ void useEveryService() {
     CError(L"wide").what();
 }
 
+/// Throws at unload, after Wine has had the runtime free the unloading thread's exception state.
+const struct ThrowsAtUnload {
+    ~ThrowsAtUnload() {
+        try {
+            throw std::runtime_error("caught at unload");
+        } catch (const std::exception&) {
+        }
+    }
+} throwsAtUnload;
+
 int* report = nullptr;
 
 /// Runs before start-up, so its exit handler runs after teardown.
@@ -81,6 +91,12 @@ extern "C" [[gnu::dllexport]] void useRuntime(int* blocksLeft) {
         throw std::runtime_error("caught at once");
     } catch (const std::exception&) {
     }
+}
+
+/// What a plug-in does in each of a host's loads: it throws, catches and asks for a service.
+extern "C" [[gnu::dllexport]] void useOneService(int* blocksLeft) {
+    useRuntime(blocksLeft);
+    getValueStoreManager()->createValueStore(CURI::create("registry:HKEY_CURRENT_USER/Software").get());
 }
 
 extern "C" [[gnu::dllexport]] void useServices(int* blocksLeft) {

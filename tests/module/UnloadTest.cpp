@@ -2,6 +2,7 @@
 #include <kova/win32/SystemLibrary.h>
 #include <kova/win32/UniqueHandle.h>
 
+#include <support/ProcessResources.h>
 #include <support/Test.h>
 #include <support/Threads.h>
 
@@ -13,21 +14,6 @@ using namespace kova::test;
 namespace {
 
 constexpr int loads = 4;
-
-/// Wine does not answer GetProcessHandleCount.
-int countHandles() {
-    int count = 0;
-    DWORD flags = 0;
-    for (LONG handle = 4; handle < 4096; handle += 4) count += GetHandleInformation(LongToHandle(handle), &flags) != 0;
-    return count;
-}
-
-int countFreeTlsIndexes() {
-    std::vector<DWORD> indexes;
-    for (DWORD index; (index = TlsAlloc()) != TLS_OUT_OF_INDEXES;) indexes.push_back(index);
-    for (DWORD index : indexes) TlsFree(index);
-    return static_cast<int>(indexes.size());
-}
 
 /// Loads ServiceUser.cpp, calls one of its exports and unloads it. Returns the number of blocks that it left.
 int loadAndCall(const char* name) {
@@ -74,8 +60,8 @@ std::vector<HWND> findOwnMessageWindows() {
 }  // namespace
 
 TEST_CASE("an unloaded module has given back all that its services took") {
-    // The compiler's runtime keeps a little for each load (its emulated thread-local storage and frame tables), and so
-    // may the system libraries that the module loads and unloads with itself, since this program does not use them.
+    // The compiler's runtime keeps the lock of its frame tables for each load, and the system libraries that the module
+    // loads and unloads with itself may keep a little, since this program does not use them.
     const Losses runtime = lossesOverLoads("useRuntime");
     const Losses services = lossesOverLoads("useServices");
     CHECK(services.blocks == 0);
