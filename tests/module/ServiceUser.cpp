@@ -1,4 +1,4 @@
-// The module that UnloadTest loads. Each export is told where to report the blocks that are left at the very end.
+// The module that UnloadTest and ReloadTest load. Each export is told where to report the blocks left at the very end.
 #include <kova/core/errors/CException.h>
 #include <kova/core/random/CMersenneTwisterRandomNumberGenerator.h>
 #include <kova/core/threading/CThreadLocalStorage.h>

@@ -9,7 +9,12 @@ namespace kova::test {
 int countHandles() {
     int count = 0;
     DWORD flags = 0;
-    for (LONG handle = 4; handle < 4096; handle += 4) count += GetHandleInformation(LongToHandle(handle), &flags) != 0;
+    // Handles are given lowest first, so a long run of unused values ends the table.
+    for (LONG handle = 4, unused = 0; unused < 1024; handle += 4) {
+        const bool used = GetHandleInformation(LongToHandle(handle), &flags) != 0;
+        count += used;
+        unused = used ? 0 : unused + 1;
+    }
     return count;
 }
 
