@@ -6,8 +6,6 @@
 #include <support/Test.h>
 #include <support/Threads.h>
 
-#include <vector>
-
 using namespace kova;
 using namespace kova::test;
 
@@ -35,13 +33,11 @@ void usePlugIn() {
 }
 
 /// A host keeps the system libraries that it uses itself, so what their unloading leaves is not the module's.
-std::vector<win32::ModuleHandle> loadPlugInsLibraries() {
-    std::vector<win32::ModuleHandle> libraries;
+void keepPlugInsLibrariesLoaded() {
     for (const wchar_t* name : {L"advapi32.dll", L"comctl32.dll", L"gdi32.dll", L"iphlpapi.dll", L"ole32.dll",
                                 L"shell32.dll", L"shlwapi.dll", L"user32.dll", L"version.dll", L"winmm.dll"}) {
-        libraries.emplace_back(LoadLibraryW(name));
+        REQUIRE(win32::loadSystemLibrary(name));
     }
-    return libraries;
 }
 
 struct Held {
@@ -55,7 +51,7 @@ struct Held {
 TEST_CASE("loading and unloading the plug-in again and again uses up nothing") {
     // Windows XP has 1,088 TLS indexes.
     constexpr int cycles = 1200;
-    const auto libraries = loadPlugInsLibraries();
+    keepPlugInsLibrariesLoaded();
     usePlugIn();
     useServiceUser();
     const Held before;
@@ -72,7 +68,7 @@ TEST_CASE("loading and unloading the plug-in again and again uses up nothing") {
 
 TEST_CASE("a thread that throws inside the module keeps nothing once it ends") {
     constexpr int threads = 50;
-    const auto libraries = loadPlugInsLibraries();
+    keepPlugInsLibrariesLoaded();
     win32::ModuleHandle module(LoadLibraryW(L"service_user.dll"));
     const auto useRuntime = win32::findFunction<Export>(module.get(), "useRuntime");
     int blocksLeft = 0;
@@ -85,7 +81,7 @@ TEST_CASE("a thread that throws inside the module keeps nothing once it ends") {
 
 TEST_CASE("unloading the module frees what the threads that still run took inside it") {
     constexpr int loads = 50;
-    const auto libraries = loadPlugInsLibraries();
+    keepPlugInsLibrariesLoaded();
     const auto loadWhileAThreadThrows = [] {
         win32::ModuleHandle module(LoadLibraryW(L"service_user.dll"));
         const auto useRuntime = win32::findFunction<Export>(module.get(), "useRuntime");
